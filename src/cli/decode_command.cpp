@@ -1,0 +1,165 @@
+#include <cstdio>
+
+#include "cli/command.h"
+#include "cli/document.h"
+#include "core/eq/band_record.h"
+#include "core/eq/eq_sets.h"
+#include "core/eq/filter_code.h"
+#include "core/link/codec.h"
+#include "core/state/decode_image.h"
+#include "core/state/device_state.h"
+#include "core/state/mode_file.h"
+#include "core/state/parameter_table.h"
+
+namespace dsptune::cli {
+namespace {
+
+constexpr int kEnglish = 1;
+
+Node Identity(const IdentityRecord& id) {
+    return Node::Object()
+        .Add("protocol version", Node::Integer(id.protocolVersion()))
+        .Add("model", Node::Text(id.modelName()))
+        .Add("MCU version", Node::Text(id.mcuVersion()))
+        .Add("DSP version", Node::Text(id.dspVersion()));
+}
+
+std::string CodeName(uint8_t code) {
+    if (auto name = FilterCodeName(code)) return (*name)[kEnglish];
+    return "code " + std::to_string(code);
+}
+
+Node EqSets() {
+    Node sets = Node::Array();
+    for (int s = 0; s < kEqSetCount; ++s) {
+        const EqSetInfo& info = kEqSets[size_t(s)];
+        Node bands = Node::Array();
+        for (int b = 0; b < info.slots; ++b) {
+            const uint8_t* record = &Device().eqBlock[size_t(eq_record_offset(s, b))];
+            const EqBandRecord band =
+                decode_band_record(std::span<const uint8_t, kBandRecordSize>(record, 7));
+            bands.Push(Node::Object()
+                           .Add("band", Node::Integer(b))
+                           .Add("type", Node::Text(CodeName(band.code)))
+                           .Add("code", Node::Integer(band.code))
+                           .Add("Hz", Node::Number("%.0f", band.freqHz))
+                           .Add("dB", Node::Number("%.1f", band.gainDb))
+                           .Add("Q", Node::Number("%.3f", band.q)));
+        }
+        sets.Push(Node::Object()
+                      .Add("set", Node::Integer(s))
+                      .Add("title", Node::Text(info.title[kEnglish]))
+                      .Add("bands", std::move(bands)));
+    }
+    return sets;
+}
+
+const char* Unit(uint8_t type) {
+    switch (type) {
+        case 1:
+            return "%";
+        case 4:
+            return "ms";
+        case 5:
+            return "1/10000";
+        default:
+            return "";
+    }
+}
+
+// Type 0 rows: the record's words as they stand in the image.
+Node RawWords(const ParameterRow& row) {
+    Node words = Node::Array();
+    const size_t count = Device().image[size_t(row.wordOffset) - 1];
+    for (size_t i = 0; i < count; ++i) {
+        char hex[12];
+        std::snprintf(hex, sizeof hex, "%08X", GetU32(&Device().image[size_t(row.wordOffset) + 4 * i]));
+        words.Push(Node::Text(hex));
+    }
+    return words;
+}
+
+Node Parameters() {
+    Node rows = Node::Array();
+    for (const ParameterRow& row : ParameterTable()) {
+        Node entry = Node::Object()
+                         .Add("module", Node::Integer(row.module))
+                         .Add("address", Node::Integer(row.address))
+                         .Add("type", Node::Integer(row.type));
+        if (row.wordOffset < 0) {
+            entry.Add("value", Node::Text("not in the image"));
+        } else if (row.type == 0) {
+            entry.Add("words", RawWords(row));
+        } else {
+            const bool isFloat = row.type == 2 || row.type == 4;
+            entry.Add("value", Node::Number(isFloat ? "%.7g" : "%.0f", Shadow(row.module, row.address)));
+            entry.Add("unit", Node::Text(Unit(row.type)));
+        }
+        rows.Push(std::move(entry));
+    }
+    return rows;
+}
+
+Node Compressors() {
+    Node list = Node::Array();
+    for (size_t i = 0; i < Working().compressors.size(); ++i) {
+        const CompressorSettings& c = Working().compressors[i];
+        list.Push(Node::Object()
+                      .Add("channel", Node::Text(i < 8 ? "CH" + std::to_string(i + 1) : "Record"))
+                      .Add("threshold dB", Node::Number("%.1f", c.threshold))
+                      .Add("ratio", Node::Number("%.2f", c.ratio))
+                      .Add("attack ms", Node::Number("%.3f", c.attack))
+                      .Add("release ms", Node::Number("%.3f", c.release)));
+    }
+    return list;
+}
+
+Node Room() {
+    static const char* const kSpeakers[kSpeakerCount] = {"L", "CEN", "R", "SBL", "SUB", "SBR", "SL", "SR"};
+    const RoomGeometry& room = Working().room;
+    auto point = [](float x, float y) {
+        return Node::Object().Add("x m", Node::Number("%+.1f", x)).Add("y m", Node::Number("%+.1f", y));
+    };
+    Node speakers = Node::Object();
+    for (int k = 0; k < kSpeakerCount; ++k)
+        speakers.Add(kSpeakers[k], point(room.speakerX[size_t(k)], room.speakerY[size_t(k)]));
+    return Node::Object()
+        .Add("width m", Node::Integer(room.width))
+        .Add("length m", Node::Integer(room.length))
+        .Add("listener", point(room.listenerX, room.listenerY))
+        .Add("speakers", std::move(speakers));
+}
+
+}  // namespace
+
+int RunDecode(const Args& args) {
+    std::string path;
+    bool json = false;
+    for (const std::string& a : args) {
+        if (a == "--json")
+            json = true;
+        else if (path.empty() && a.rfind("--", 0) != 0)
+            path = a;
+        else
+            return Fail("decode: unexpected argument '" + a + "' (try --help)");
+    }
+    if (path.empty()) return Fail("decode needs a FILE (try --help)");
+
+    InitialiseDeviceState();
+    std::string error;
+    IdentityRecord header;
+    if (!LoadModeFile(path, &error, &header))
+        return Fail(error.empty() ? "Mode file version not support!" : error);
+
+    const Node document = Node::Object()
+                              .Add("identity", Identity(header))
+                              .Add("eq sets", EqSets())
+                              .Add("parameters", Parameters())
+                              .Add("compressors", Compressors())
+                              .Add("room", Room());
+    const std::string out = json ? document.ToJson() : document.ToText();
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
+
+}  // namespace dsptune::cli

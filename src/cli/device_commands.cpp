@@ -1,0 +1,112 @@
+// The commands that talk to a processor: info, read, write, set, set-band.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "cli/command.h"
+#include "cli/device_session.h"
+#include "core/eq/eq_send.h"
+#include "core/eq/eq_sets.h"
+#include "core/link/link_state.h"
+#include "core/state/device_state.h"
+#include "core/state/mode_file.h"
+#include "core/state/parameter_table.h"
+#include "core/state/synchronize.h"
+
+namespace dsptune::cli {
+namespace {
+
+bool ParseNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == 0 && std::isfinite(value);
+}
+
+bool ParseInteger(const std::string& text, long low, long high, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 0);
+    return !text.empty() && *end == 0 && value >= low && value <= high;
+}
+
+// Parses the connection options and the command's own arguments, connects and, when asked, reads the
+// processor's whole state first (as the editor does on connecting). body gets the remaining arguments.
+template <typename Body>
+int WithDevice(const char* command, Args args, size_t argumentCount, bool readFirst, Body body) {
+    ConnectionOptions options;
+    if (auto bad = TakeConnectionOptions(args, options)) return Fail(std::string(command) + ": " + *bad);
+    if (args.size() != argumentCount)
+        return Fail(std::string(command) + ": expected " + std::to_string(argumentCount) +
+                    " argument(s) (try --help)");
+    DeviceSession session;
+    std::string error;
+    if (!session.Open(options, &error)) return Fail(error);
+    if (readFirst && !session.FullRead(&error)) return Fail(error);
+    return body(session, args);
+}
+
+}  // namespace
+
+int RunInfo(const Args& args) {
+    return WithDevice("info", args, 0, true, [](DeviceSession&, const Args&) {
+        const IdentityRecord& id = Device().identity;
+        std::printf("model: %s\nprotocol version: %u\nMCU version: %s\nDSP version: %s\ncurrent slot: M%d\n",
+                    id.modelName().c_str(), id.protocolVersion(), id.mcuVersion().c_str(),
+                    id.dspVersion().c_str(), Link().currentModeSlot.load() + 1);
+        return 0;
+    });
+}
+
+int RunRead(const Args& args) {
+    return WithDevice("read", args, 1, true, [](DeviceSession&, const Args& rest) {
+        std::string error;
+        return SaveModeFile(rest[0], &error) ? 0 : Fail(error);
+    });
+}
+
+int RunWrite(const Args& args) {
+    return WithDevice("write", args, 1, true, [](DeviceSession& session, const Args& rest) {
+        std::string error;
+        if (!LoadModeFile(rest[0], &error))
+            return Fail(error.empty() ? "Mode file version not support!" : error);
+        if (!session.FullWrite(PendingSlotFromFileName(rest[0]), &error)) return Fail(error);
+        return 0;
+    });
+}
+
+int RunSet(const Args& args) {
+    return WithDevice("set", args, 3, false, [](DeviceSession& session, const Args& rest) {
+        long module = 0, address = 0;
+        double value = 0;
+        if (!ParseInteger(rest[0], 1, 14, module) || !ParseInteger(rest[1], 0, 255, address) ||
+            !ParseNumber(rest[2], value))
+            return Fail("set: MODULE is 1..14, ADDRESS 0..255, VALUE a number");
+        const ParameterRow* row = FindParameter(uint8_t(module), uint8_t(address));
+        if (!row || row->type == 0 || row->wordOffset < 0)
+            return Fail("set: module " + rest[0] + " address " + rest[1] +
+                        " is not a single-value parameter");
+        SetParameter(uint8_t(module), uint8_t(address), value);
+        std::string error;
+        return session.AwaitReply(&error) ? 0 : Fail(error);
+    });
+}
+
+int RunSetBand(const Args& args) {
+    return WithDevice("set-band", args, 6, false, [](DeviceSession& session, const Args& rest) {
+        long set = 0, band = 0, code = 0;
+        double freq = 0, gain = 0, q = 0;
+        if (!ParseInteger(rest[0], 0, kEqSetCount - 1, set))
+            return Fail("set-band: SET is 0.." + std::to_string(kEqSetCount - 1));
+        if (!ParseInteger(rest[1], 0, kEqSets[size_t(set)].slots - 1, band))
+            return Fail("set-band: BAND is 0.." + std::to_string(kEqSets[size_t(set)].slots - 1) +
+                        " for set " + rest[0]);
+        if (!ParseInteger(rest[2], 0, 21, code) || !ParseNumber(rest[3], freq) ||
+            !ParseNumber(rest[4], gain) || !ParseNumber(rest[5], q) || freq < 20 || freq > 20000 ||
+            gain < -15 || gain > 15 || q < 0.1 || q > 30)
+            return Fail("set-band: CODE is 0..21, FREQ 20..20000 Hz, GAIN -15..15 dB, Q 0.1..30");
+        send_band(int(set), int(band), uint8_t(code), int(freq), gain, q);
+        std::string error;
+        return session.AwaitReply(&error) ? 0 : Fail(error);
+    });
+}
+
+}  // namespace dsptune::cli

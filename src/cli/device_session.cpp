@@ -1,0 +1,151 @@
+#include "cli/device_session.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/link/link_state.h"
+#include "core/link/senders.h"
+#include "core/link/simulated_hid_backend.h"
+#include "core/link/tcp_link.h"
+#include "core/link/usb_link.h"
+#include "core/sim/simulated_processor.h"
+#include "core/state/device_state.h"
+#include "core/state/synchronize.h"
+
+namespace dsptune::cli {
+
+std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& options) {
+    Args rest;
+    bool portGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--simulate") {
+            options.kind = ConnectionOptions::Kind::kSimulated;
+        } else if (a == "--host" || a == "--port") {
+            if (i + 1 == args.size()) return a + " needs a value";
+            const std::string& value = args[++i];
+            if (a == "--host") {
+                options.kind = ConnectionOptions::Kind::kTcp;
+                options.host = value;
+            } else {
+                char* end = nullptr;
+                const long port = std::strtol(value.c_str(), &end, 10);
+                if (*end || port < 1 || port > 65535) return "bad port '" + value + "'";
+                options.port = uint16_t(port);
+                portGiven = true;
+            }
+        } else {
+            rest.push_back(a);
+        }
+    }
+    if (portGiven && options.kind != ConnectionOptions::Kind::kTcp) return "--port needs --host";
+    args = rest;
+    return std::nullopt;
+}
+
+DeviceSession::DeviceSession() {
+    ResetLinkFlags();
+    InitialiseDeviceState();
+    Link().events = this;
+}
+
+DeviceSession::~DeviceSession() {
+    Close();
+    JoinSynchronizationWorkers();
+    Link().events = nullptr;
+    SetHidBackend(nullptr);
+}
+
+void DeviceSession::Close() {
+    if (Link().networkMode)
+        CloseTcp(true);
+    else
+        CloseUsb(true);
+}
+
+bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
+    if (options.kind == ConnectionOptions::Kind::kTcp) {
+        Link().networkMode = true;
+        const int result = ConnectTcp(options.host, options.port);
+        if (result == 1) return true;
+        *error = "cannot connect to " + options.host + ":" + std::to_string(options.port) +
+                 (result == 0 ? std::string(": no socket") : ": " + std::string(std::strerror(result)));
+        return false;
+    }
+    if (options.kind == ConnectionOptions::Kind::kSimulated) {
+        simulated_ = std::make_unique<SimulatedProcessor>();
+        simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
+        SetHidBackend(simulatedHid_.get());
+    }
+    if (ConnectUsb() == 1) return true;
+    *error = "no processor found on USB (vendor 0x2010, product 0x1031)";
+    return false;
+}
+
+bool DeviceSession::RunSynchronization(void (*start)(), intptr_t expected, std::string* error) {
+    {
+        std::lock_guard guard(lock_);
+        syncDone_.reset();
+    }
+    start();
+    std::unique_lock guard(lock_);
+    const bool done =
+        changed_.wait_for(guard, kSynchronizationTimeout, [&] { return syncDone_ || hostBusy_; });
+    guard.unlock();
+    if (!done || hostBusy_) {
+        *error = hostBusy_ ? "the host is busy with another client" : "发生错误，与设备数据同步超时……";
+        Close();  // the worker sees the link gone and ends
+        JoinSynchronizationWorkers();
+        return false;
+    }
+    JoinSynchronizationWorkers();
+    if (*syncDone_ != expected || !Link().sessionReady) {
+        *error = hostTimeout_ ? "主机超时，网络断开!" : "the processor stopped answering";
+        return false;
+    }
+    return true;
+}
+
+bool DeviceSession::FullRead(std::string* error) {
+    Device().imageBytesRead = 0;
+    if (!RunSynchronization(StartDelayReadSynchronizeData, 0, error)) {
+        if (!ProtocolVersionMatches()) *error = VersionMismatchText();
+        return false;
+    }
+    if (Device().imageBytesRead != kImageSize) {
+        *error = "the parameter image arrived incomplete (" + std::to_string(Device().imageBytesRead) +
+                 " of " + std::to_string(kImageSize) + " bytes)";
+        return false;
+    }
+    return true;
+}
+
+bool DeviceSession::FullWrite(int pendingSlot, std::string* error) {
+    if (!RunSynchronization(StartSynchronizeWrite, 1, error)) return false;
+    StoreIntoPendingSlot(pendingSlot);
+    return AwaitReply(error);
+}
+
+bool DeviceSession::AwaitReply(std::string* error) {
+    if (Link().replyEvent.Wait(kReplyWait) && Link().connected) return true;
+    *error = "the processor did not answer";
+    return false;
+}
+
+void DeviceSession::Post(int message, intptr_t wParam, intptr_t) {
+    std::lock_guard guard(lock_);
+    if (message == kMsgSyncDone) syncDone_ = wParam;
+    if (message == kMsgHostTimeout) hostTimeout_ = true;
+    if (message == kMsgHostBusy) hostBusy_ = true;
+    changed_.notify_all();
+}
+
+void DeviceSession::Send(int message, intptr_t wParam, intptr_t lParam) {
+    Post(message, wParam, lParam);
+}
+
+void DeviceSession::ShowParameterError(const std::string& text) {
+    std::fprintf(stderr, "dsptune-cli: Error: %s\n", text.c_str());
+}
+
+}  // namespace dsptune::cli

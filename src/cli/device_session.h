@@ -1,0 +1,68 @@
+#pragma once
+// One connection of dsptune-cli to a processor: over USB (the default), TCP (--host ADDR [--port N]) or
+// the in-process simulated processor (--simulate), with the full read and the full write bounded in
+// time. The session is the link's owner: it receives the link's events.
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "cli/command.h"
+#include "core/link/link_events.h"
+
+namespace dsptune {
+class SimulatedProcessor;
+class SimulatedHidBackend;
+}  // namespace dsptune
+
+namespace dsptune::cli {
+
+struct ConnectionOptions {
+    enum class Kind { kUsb, kTcp, kSimulated } kind = Kind::kUsb;
+    std::string host;
+    uint16_t port = 30303;
+};
+
+// Takes --host, --port and --simulate out of args. Returns an error text for a bad option.
+std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& options);
+
+// A full read or write that takes longer than this is abandoned, as the editor's synchronisation
+// dialog does.
+inline constexpr std::chrono::seconds kSynchronizationTimeout{30};
+
+class DeviceSession : public LinkEvents {
+  public:
+    DeviceSession();
+    ~DeviceSession() override;  // tells the processor the PC leaves (opcode 138) and closes
+
+    // Opens the connection; on failure *error holds the one-line reason.
+    bool Open(const ConnectionOptions& options, std::string* error);
+    // The full read; fails when the processor stays silent, speaks another protocol version, or the
+    // image did not arrive whole.
+    bool FullRead(std::string* error);
+    // The full write of the current image, then the select-and-store of pendingSlot (0..3, or -1).
+    bool FullWrite(int pendingSlot, std::string* error);
+    // Waits for the reply to the last waiting send.
+    bool AwaitReply(std::string* error);
+
+    void Post(int message, intptr_t wParam, intptr_t lParam) override;
+    void Send(int message, intptr_t wParam, intptr_t lParam) override;
+    void ShowParameterError(const std::string& text) override;
+
+  private:
+    // Runs one synchronisation worker and waits for its 1002 (wParam expected).
+    bool RunSynchronization(void (*start)(), intptr_t expected, std::string* error);
+    void Close();
+
+    std::unique_ptr<SimulatedProcessor> simulated_;
+    std::unique_ptr<SimulatedHidBackend> simulatedHid_;
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::optional<intptr_t> syncDone_;
+    bool hostTimeout_ = false;
+    bool hostBusy_ = false;
+};
+
+}  // namespace dsptune::cli

@@ -1,0 +1,91 @@
+#include "core/eq/response.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/eq/biquad.h"
+#include "core/eq/eq_sets.h"
+#include "core/eq/filter_code.h"
+#include "core/state/device_state.h"
+
+namespace dsptune {
+
+namespace {
+
+DisplayAxis BuildDisplayAxis() {
+    DisplayAxis axis{};
+    for (int i = 0; i < kDisplayPoints; ++i) {
+        const double f = kDisplayLowHz * std::pow(kDisplayHighHz / kDisplayLowHz, double(i) / kDisplayPoints);
+        const double s = std::sin(std::numbers::pi * f / kDeviceSampleRate);
+        axis.freqHz[size_t(i)] = f;
+        axis.phi[size_t(i)] = s * s;
+    }
+    return axis;
+}
+
+// The axis point under the marker of a band at freqHz on a plot plotWidth pixels wide.
+size_t MarkerPoint(double freqHz, int plotWidth) {
+    double position =
+        plotWidth * std::log10(freqHz / kDisplayLowHz) / std::log10(kDisplayHighHz / kDisplayLowHz);
+    if (!(position > 0)) position = 0;  // below the axis, or no frequency at all
+    const int x = int(std::min(position, double(plotWidth)));
+    const int index = int(x / (plotWidth / double(kDisplayPoints)));
+    return size_t(std::min(index, kDisplayPoints - 1));
+}
+
+}  // namespace
+
+const DisplayAxis& GetDisplayAxis() {
+    static const DisplayAxis axis = BuildDisplayAxis();
+    return axis;
+}
+
+std::optional<ResponseCurve> band_response(int code, double gainDb, double freqHz, double q, int plotWidth) {
+    if (code == kFilterOff) return std::nullopt;
+    const BiquadCoefficients k = compute_biquad(code, gainDb, freqHz, q, kDeviceSampleRate);
+    const double b0 = k.b0, b1 = k.b1, b2 = k.b2, a1 = k.a1, a2 = k.a2;
+    const double numDc = (b0 + b1 + b2) * (b0 + b1 + b2), numLin = 4 * (b0 * b1 + 4 * b0 * b2 + b1 * b2),
+                 numSq = 16 * b0 * b2;
+    const double denDc = (1 + a1 + a2) * (1 + a1 + a2), denLin = 4 * (a1 + 4 * a2 + a1 * a2), denSq = 16 * a2;
+
+    const DisplayAxis& axis = GetDisplayAxis();
+    ResponseCurve curve;
+    for (size_t i = 0; i < curve.size(); ++i) {
+        const double phi = axis.phi[i], phi2 = phi * phi;
+        curve[i] = float(10 * std::log10(numDc - numLin * phi + numSq * phi2) -
+                         10 * std::log10(denDc - denLin * phi + denSq * phi2));
+    }
+    if (code == kFilterPeq && plotWidth > 0) curve[MarkerPoint(freqHz, plotWidth)] = float(gainDb);
+    return curve;
+}
+
+std::vector<EqBandRecord> ReadSetRecords(int set) {
+    std::vector<EqBandRecord> records;
+    if (!IsEqSet(set)) return records;
+    const auto& block = Device().eqBlock;
+    for (int band = 0; band < kEqSets[size_t(set)].bands; ++band) {
+        const size_t offset = size_t(eq_record_offset(set, band));
+        records.push_back(
+            decode_band_record(std::span<const uint8_t, kBandRecordSize>(&block[offset], kBandRecordSize)));
+    }
+    return records;
+}
+
+ResponseCurve total_response(int set, std::span<const EqBandRecord> records, int plotWidth) {
+    ResponseCurve total{};
+    if (!IsEqSet(set)) return total;
+    const size_t count = std::min(records.size(), size_t(kEqSets[size_t(set)].bands));
+    for (size_t band = 0; band < count; ++band) {
+        const EqBandRecord& r = records[band];
+        const bool linkedSection =
+            IsChannelSet(set) && band > kCompositeMaster && band <= kCompositeMaster + kCompositeSections;
+        const double freqHz = linkedSection ? records[kCompositeMaster].freqHz : r.freqHz;
+        const auto curve = band_response(r.code, r.gainDb, freqHz, r.q, plotWidth);
+        if (!curve) continue;
+        for (size_t i = 0; i < total.size(); ++i) total[i] += (*curve)[i];
+    }
+    return total;
+}
+
+}  // namespace dsptune

@@ -1,0 +1,86 @@
+#include "core/link/hidapi_backend.h"
+
+#include <hidapi/hidapi.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+namespace dsptune {
+namespace {
+
+// The longest a single hidapi read blocks; Close waits at most this long for a pending read.
+constexpr std::chrono::milliseconds kReadSlice{100};
+
+class HidapiDevice : public HidDevice {
+  public:
+    explicit HidapiDevice(hid_device* device) : device_(device) {}
+    ~HidapiDevice() override { Close(); }
+
+    std::optional<HidAttributes> Attributes() override {
+        std::lock_guard guard(writeLock_);
+        if (!device_) return std::nullopt;
+        const hid_device_info* info = hid_get_device_info(device_);
+        if (!info) return std::nullopt;
+        return HidAttributes{info->vendor_id, info->product_id};
+    }
+
+    int Read(std::span<uint8_t> report, std::chrono::milliseconds timeout) override {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        for (;;) {
+            std::lock_guard guard(readLock_);
+            if (closing_ || !device_) return -1;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            const int slice = int(std::clamp(left, std::chrono::milliseconds(0), kReadSlice).count());
+            const int n = hid_read_timeout(device_, report.data(), report.size(), slice);
+            if (n != 0 || std::chrono::steady_clock::now() >= deadline) return n;
+        }
+    }
+
+    int Write(std::span<const uint8_t> report) override {
+        std::lock_guard guard(writeLock_);
+        if (!device_) return -1;
+        return hid_write(device_, report.data(), report.size());
+    }
+
+    void Close() override {
+        closing_ = true;
+        std::scoped_lock guard(readLock_, writeLock_);
+        if (device_) hid_close(device_);
+        device_ = nullptr;
+    }
+
+  private:
+    std::mutex readLock_;   // held for one read slice
+    std::mutex writeLock_;  // held for one write or attribute query
+    std::atomic<bool> closing_{false};
+    hid_device* device_;
+};
+
+}  // namespace
+
+HidapiBackend::HidapiBackend() : initialised_(hid_init() == 0) {}
+
+HidapiBackend::~HidapiBackend() {
+    if (initialised_) hid_exit();
+}
+
+std::optional<std::vector<std::string>> HidapiBackend::Enumerate() {
+    if (!initialised_) return std::nullopt;
+    std::vector<std::string> paths;
+    hid_device_info* all = hid_enumerate(0, 0);
+    for (const hid_device_info* info = all; info; info = info->next)
+        paths.emplace_back(info->path ? info->path : "");
+    hid_free_enumeration(all);
+    return paths;
+}
+
+std::unique_ptr<HidDevice> HidapiBackend::Open(const std::string& path) {
+    if (!initialised_) return nullptr;
+    hid_device* device = hid_open_path(path.c_str());
+    if (!device) return nullptr;
+    return std::make_unique<HidapiDevice>(device);
+}
+
+}  // namespace dsptune

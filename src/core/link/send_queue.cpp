@@ -1,0 +1,51 @@
+#include "core/link/send_queue.h"
+
+#include <algorithm>
+
+namespace dsptune {
+
+void SendQueue::Add(std::span<const uint8_t> tcpPayload, bool coalesce) {
+    QueuedMessage message;
+    std::copy_n(tcpPayload.begin(), std::min(tcpPayload.size(), QueuedMessage::kKeySize),
+                message.key.begin());
+    message.length = std::min(tcpPayload.size(), QueuedMessage::kMaxData);
+    std::copy_n(tcpPayload.begin(), message.length, message.data.begin());
+
+    std::lock_guard guard(lock_);
+    if (coalesce) {
+        auto same = std::find_if(entries_.begin(), entries_.end(),
+                                 [&](const QueuedMessage& e) { return e.key == message.key; });
+        if (same != entries_.end()) {
+            same->data = message.data;
+            same->length = message.length;
+            return;
+        }
+    }
+    entries_.push_back(message);
+    added_.notify_all();  // wakes a WaitForEntry; an overwrite in place leaves the queue non-empty anyway
+}
+
+std::optional<QueuedMessage> SendQueue::TakeFirst() {
+    std::lock_guard guard(lock_);
+    if (entries_.empty()) return std::nullopt;
+    QueuedMessage first = entries_.front();
+    entries_.pop_front();
+    return first;
+}
+
+bool SendQueue::WaitForEntry(std::chrono::milliseconds timeout) {
+    std::unique_lock guard(lock_);
+    return added_.wait_for(guard, timeout, [this] { return !entries_.empty(); });
+}
+
+void SendQueue::Clear() {
+    std::lock_guard guard(lock_);
+    entries_.clear();
+}
+
+size_t SendQueue::Size() const {
+    std::lock_guard guard(lock_);
+    return entries_.size();
+}
+
+}  // namespace dsptune

@@ -1,0 +1,41 @@
+#pragma once
+// The TCP send queue: payloads waiting for NetWriteThreadProc, one frame per reply. A newer payload with
+// the same 5-byte key replaces a pending one in place while coalescing is on.
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <span>
+
+namespace dsptune {
+
+struct QueuedMessage {
+    static constexpr size_t kKeySize = 5;
+    static constexpr size_t kMaxData = 66;
+    std::array<uint8_t, kKeySize> key{};
+    std::array<uint8_t, kMaxData> data{};
+    size_t length = 0;
+
+    std::span<const uint8_t> bytes() const { return {data.data(), length}; }
+};
+
+class SendQueue {
+  public:
+    // Adds a TCP payload (channel byte first, at most 66 bytes kept).
+    void Add(std::span<const uint8_t> tcpPayload, bool coalesce);
+    std::optional<QueuedMessage> TakeFirst();
+    // Returns as soon as the queue holds an entry (true) or after the timeout (false when still empty).
+    bool WaitForEntry(std::chrono::milliseconds timeout);
+    void Clear();
+    size_t Size() const;
+
+  private:
+    mutable std::mutex lock_;
+    std::condition_variable added_;
+    std::deque<QueuedMessage> entries_;
+};
+
+}  // namespace dsptune

@@ -1,0 +1,340 @@
+#include "core/link/tcp_link.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <span>
+#include <string_view>
+#include <thread>
+
+#include "core/link/codec.h"
+#include "core/link/dispatcher.h"
+#include "core/link/link_state.h"
+#include "core/link/opcodes.h"
+#include "core/link/senders.h"
+#include "core/link/trace.h"
+#include "core/link/usb_link.h"
+#include "core/state/device_state.h"
+
+namespace dsptune {
+namespace {
+
+constexpr size_t kRxBufferSize = 260;  // one receive call, and the frame buffer
+constexpr std::string_view kHeartbeatText = "$HB$";
+constexpr std::string_view kBusyText = "ISCONNECTED";
+constexpr std::chrono::milliseconds kWriterTick{20};
+constexpr int kReplyTicks = 100;  // the writer waits at most 2 s for the reply to its last frame
+constexpr std::chrono::milliseconds kReaderExitWait{1000};
+
+int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+bool StartsWith(std::span<const uint8_t> data, std::string_view text) {
+    return data.size() >= text.size() && std::equal(text.begin(), text.end(), data.begin());
+}
+
+// Emptied at every end of a connection.
+void ClearSessionState() {
+    Device().status.fill(0);
+    Link().sendQueue.Clear();
+}
+
+class TcpConnection;
+
+// Which connection's thread the current thread is, if any.
+struct LinkThread {
+    TcpConnection* connection = nullptr;
+    bool receiver = false;
+};
+thread_local LinkThread t_linkThread;
+
+// One connected socket with its three threads; created afresh at every connect.
+class TcpConnection : public StreamWriter {
+  public:
+    explicit TcpConnection(int fd) : fd_(fd), lastReceiveMs_(NowMs()) {}
+    ~TcpConnection() override { close(fd_); }
+
+    int SendRaw(std::span<const uint8_t> bytes) override {
+        return int(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
+    }
+
+    void Start() {
+        recv_ = std::thread([this] { RecvThreadProc(); });
+        writer_ = std::thread([this] { NetWriteThreadProc(); });
+        watchdog_ = std::thread([this] { NetTimeoutThreadProc(); });
+    }
+
+    // Ends the stream for every thread: a waiting receive returns, sends fail, waits wake.
+    void Shutdown() {
+        shutdown(fd_, SHUT_RDWR);
+        Wake();
+    }
+
+    // The caller is none of the connection's threads.
+    void Join() {
+        for (std::thread* t : {&recv_, &writer_, &watchdog_})
+            if (t->joinable()) t->join();
+    }
+
+    // The end of the connection seen from one of its own threads (a receive error, the watchdog).
+    void EndOnLinkThread() {
+        if (!Link().connected.exchange(false)) return;
+        Shutdown();
+        // The dispatcher may still be running on the receiver; the status is zeroed after it.
+        if (!t_linkThread.receiver) readerExited_.Wait(kReaderExitWait);
+        ClearSessionState();
+        timeoutCount_ = 0;
+    }
+
+  private:
+    void RecvThreadProc();
+    bool NetRecv();
+    void AppendReceived(std::span<const uint8_t> data);
+    void ProcessRxBuf();
+    void NetWriteThreadProc();
+    void NetTimeoutThreadProc();
+
+    void Wake() {
+        { std::lock_guard guard(wakeLock_); }
+        wake_.notify_all();
+    }
+    template <class Predicate>
+    void WaitWake(std::chrono::milliseconds timeout, Predicate done) {
+        std::unique_lock guard(wakeLock_);
+        wake_.wait_for(guard, timeout, done);
+    }
+
+    const int fd_;
+    std::atomic<int64_t> lastReceiveMs_;
+    std::atomic<int> timeoutCount_{0};
+    std::mutex wakeLock_;
+    std::condition_variable wake_;  // the reply arrived, or the connection ended
+    AutoResetEvent readerExited_{false};
+
+    // Receiver only: the frame bytes received so far.
+    std::array<uint8_t, kRxBufferSize> frame_{};
+    size_t fill_ = 0;
+    bool inFrame_ = false;
+
+    std::thread recv_, writer_, watchdog_;
+};
+
+void TcpConnection::RecvThreadProc() {
+    t_linkThread = {this, true};
+    LinkState& link = Link();
+    while (link.connected) {
+        if (!NetRecv()) {
+            link.pollAllowed = false;
+            link.readThreadEnd = true;
+            link.replyEvent.Set();  // no sender may wait for a reply that cannot come
+            break;
+        }
+    }
+    readerExited_.Set();
+    EndOnLinkThread();
+    Trace("End thread: RecvThreadProc \n");
+}
+
+bool TcpConnection::NetRecv() {
+    std::array<uint8_t, kRxBufferSize> received;
+    const ssize_t n = recv(fd_, received.data(), received.size(), 0);
+    if (n <= 0) {
+        Trace("NetRecv Error \n");
+        return false;
+    }
+    std::span<const uint8_t> data(received.data(), size_t(n));
+    if (data.size() > 3 && data[0] == '$') {
+        if (StartsWith(data, kHeartbeatText)) {
+            SendRaw(data.first(kHeartbeatText.size()));
+            lastReceiveMs_ = NowMs();
+            if (data.size() == kHeartbeatText.size()) return true;
+            data = data.subspan(kHeartbeatText.size());
+        }
+    } else if (data.size() > 10 && data[0] == 'I' && StartsWith(data, kBusyText)) {
+        PostLinkEvent(kMsgHostBusy);
+        return true;
+    }
+    AppendReceived(data);
+    return true;
+}
+
+void TcpConnection::AppendReceived(std::span<const uint8_t> data) {
+    if (fill_ + data.size() > frame_.size()) {
+        fill_ = 0;
+        inFrame_ = false;  // the partial frame is lost with the bytes
+    }
+    std::copy(data.begin(), data.end(), frame_.begin() + fill_);
+    fill_ += data.size();
+    lastReceiveMs_ = NowMs();
+    ProcessRxBuf();
+}
+
+void TcpConnection::ProcessRxBuf() {
+    LinkState& link = Link();
+    const auto consume = [this](size_t count) {
+        std::copy(frame_.begin() + count, frame_.begin() + fill_, frame_.begin());
+        fill_ -= count;
+    };
+    bool followingFrame = false;
+    while (fill_ > 0) {
+        if (!inFrame_) {
+            // Bytes before a start byte belong to no frame: drop them so the stream resynchronises.
+            consume(size_t(std::find(frame_.begin(), frame_.begin() + fill_, kFrameStart) - frame_.begin()));
+            if (fill_ == 0) break;
+            inFrame_ = true;
+        }
+        if (fill_ < 2) break;
+        const size_t length = frame_[1];
+        if (fill_ < length + 2) break;
+        if (FrameChecksum(std::span(frame_).subspan(1, length)) == frame_[length + 1]) {
+            Dispatch(frame_.data() + 2, length);
+            link.awaitingReply = false;
+            Wake();
+        } else {
+            Trace("ProcessRxBuf Checksum error\n ");
+        }
+        consume(length + 2);
+        inFrame_ = false;
+        if (fill_ > 0) followingFrame = true;
+    }
+    if (followingFrame) timeoutCount_ = 0;
+}
+
+void TcpConnection::NetWriteThreadProc() {
+    t_linkThread = {this, false};
+    LinkState& link = Link();
+    while (link.connected) {
+        for (int tick = 0; tick < kReplyTicks && link.awaitingReply; ++tick)
+            WaitWake(kWriterTick, [&] { return !link.awaitingReply || !link.connected; });
+        if (!link.sendQueue.WaitForEntry(kWriterTick)) continue;
+        const std::optional<QueuedMessage> next = link.sendQueue.TakeFirst();
+        if (!next) continue;
+        link.awaitingReply = true;
+        SendRaw(MakeFrame(next->bytes()));
+    }
+    Trace("End thread: NetWriteThreadProc \n");
+}
+
+void TcpConnection::NetTimeoutThreadProc() {
+    t_linkThread = {this, false};
+    LinkState& link = Link();
+    while (link.connected) {
+        WaitWake(kWatchdogTick, [&] { return !link.connected; });
+        if (!link.connected) break;
+        if (NowMs() - lastReceiveMs_ > kSilenceLimit.count() && ++timeoutCount_ > kSilentTicksAllowed) {
+            if (link.networkMode)
+                CloseTcp(false);
+            else
+                StopUsbOnRemoval();
+            PostLinkEvent(kMsgHostTimeout);
+        }
+    }
+    Trace("End thread: NetTimeoutThreadProc \n");
+}
+
+std::mutex g_lifecycle;  // connect and close from outside the link threads
+std::unique_ptr<TcpConnection> g_connection;
+std::mutex g_hostLock;
+TcpHost g_host;
+
+// Ends the previous connection's stream, joins its threads and takes it away from the senders.
+void ReleaseConnection() {
+    if (!g_connection) return;
+    g_connection->Shutdown();
+    g_connection->Join();
+    {
+        std::lock_guard guard(Link().linkLock);
+        StreamWriter* mine = g_connection.get();
+        Link().net.compare_exchange_strong(mine, nullptr);
+    }
+    g_connection.reset();
+}
+
+}  // namespace
+
+void SetTcpHost(TcpHost host) {
+    std::lock_guard guard(g_hostLock);
+    g_host = std::move(host);
+}
+
+TcpHost StoredTcpHost() {
+    std::lock_guard guard(g_hostLock);
+    return g_host;
+}
+
+int ConnectTcp(const std::string& address, uint16_t port) {
+    SetTcpHost({address, port});
+    return ConnectTcp();
+}
+
+int ConnectTcp() {
+    LinkState& link = Link();
+    std::lock_guard life(g_lifecycle);
+    if (g_connection) {
+        link.connected = false;
+        ReleaseConnection();
+    }
+    link.sendQueue.Clear();
+    link.awaitingReply = false;
+    link.replyEvent.Set();
+
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) {
+        Trace("Socket() error:%d", errno);
+        return 0;
+    }
+    const TcpHost host = StoredTcpHost();
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(host.port);
+    int error = 0;
+    if (inet_pton(AF_INET, host.address.c_str(), &address.sin_addr) != 1)
+        error = EINVAL;
+    else if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        error = errno;
+    if (error) {
+        close(fd);
+        return error;
+    }
+
+    g_connection = std::make_unique<TcpConnection>(fd);
+    link.readThreadEnd = false;
+    {
+        std::lock_guard guard(link.linkLock);
+        link.net = g_connection.get();
+    }
+    link.connected = true;
+    g_connection->Start();
+    return 1;
+}
+
+void CloseTcp(bool notifyDevice) {
+    if (TcpConnection* own = t_linkThread.connection) {
+        own->EndOnLinkThread();
+        return;
+    }
+    LinkState& link = Link();
+    std::lock_guard life(g_lifecycle);
+    const bool open = link.connected;
+    if (open && notifyDevice) {
+        const uint8_t leaving[] = {kChannelDevice, op::kPcLeaving};
+        NetSendNow(leaving);
+    }
+    link.connected = false;
+    ReleaseConnection();
+    if (open) ClearSessionState();
+}
+
+}  // namespace dsptune

@@ -1,0 +1,39 @@
+#pragma once
+// The TCP transport: a stream client to the processor's host. Three threads serve a connection:
+// RecvThreadProc receives and parses frames (echoing the heartbeat, posting 1007 on the busy marker),
+// NetWriteThreadProc drains SendQueue one frame per reply, and NetTimeoutThreadProc closes a silent
+// link and posts 1003.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+namespace dsptune {
+
+inline constexpr uint16_t kDefaultTcpPort = 30303;
+
+// The watchdog looks at the link every tick; after more than kSilenceLimit without data, each tick
+// counts, and a count above kSilentTicksAllowed ends the connection.
+inline constexpr std::chrono::milliseconds kWatchdogTick{100};
+inline constexpr std::chrono::milliseconds kSilenceLimit{3000};
+inline constexpr int kSilentTicksAllowed = 5;
+
+struct TcpHost {
+    std::string address;  // dotted IPv4
+    uint16_t port = kDefaultTcpPort;
+};
+
+// The host settings the next connect aims at.
+void SetTcpHost(TcpHost host);
+TcpHost StoredTcpHost();
+
+// Connects to the stored host (a previous connection is closed first). Returns 1 on success, 0 when no
+// socket could be created, otherwise the system error code of the failed connect.
+int ConnectTcp();
+// Stores the host, then connects to it.
+int ConnectTcp(const std::string& address, uint16_t port);
+
+// Ends the connection (a no-op unless Connected); with notifyDevice the opcode-138 frame goes out on
+// the socket first, ahead of anything queued. Joins the connection's threads unless called on one.
+void CloseTcp(bool notifyDevice);
+
+}  // namespace dsptune

@@ -1,0 +1,18 @@
+#pragma once
+// One trace function for the whole core: the routine texts of the link and state code go here.
+// The sink is stderr when DSPTUNE_TRACE is set in the environment, silent otherwise; the editor and
+// tests may install their own sink.
+#include <functional>
+#include <string>
+
+namespace dsptune {
+
+using TraceSink = std::function<void(const std::string&)>;
+
+void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void SetTraceSink(TraceSink sink);
+
+// "%02X " for each byte, as the report traces print them.
+std::string HexBytes(const unsigned char* data, size_t length);
+
+}  // namespace dsptune

@@ -1,0 +1,242 @@
+#include "core/sim/sim_tcp_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "core/link/opcodes.h"
+#include "core/link/trace.h"
+#include "core/sim/sim_frame_reader.h"
+
+namespace dsptune {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kHeartbeatPeriod = std::chrono::milliseconds(1000);
+constexpr auto kRefuseLinger = std::chrono::milliseconds(200);
+constexpr int kListenBacklog = 4;
+constexpr size_t kReceiveSize = 512;
+
+std::span<const uint8_t> TextBytes(const char* text) {
+    return {reinterpret_cast<const uint8_t*>(text), strlen(text)};
+}
+
+bool SendAll(int fd, std::span<const uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        bytes = bytes.subspan(size_t(sent));
+    }
+    return true;
+}
+
+std::string PeerText(const sockaddr_in& peer) {
+    char address[INET_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET, &peer.sin_addr, address, sizeof address);
+    return std::string(address) + ":" + std::to_string(ntohs(peer.sin_port));
+}
+
+void CloseFd(int& fd) {
+    if (fd >= 0) close(fd);
+    fd = -1;
+}
+
+}  // namespace
+
+SimTcpServer::SimTcpServer(SimulatedProcessor& processor, std::string bindAddress, uint16_t port, LogSink log)
+    : processor_(processor),
+      bindAddress_(std::move(bindAddress)),
+      requestedPort_(port),
+      log_(std::move(log)) {}
+
+SimTcpServer::~SimTcpServer() {
+    Stop();
+}
+
+int SimTcpServer::Start() {
+    if (acceptThread_.joinable()) return 1;
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(requestedPort_);
+    if (inet_pton(AF_INET, bindAddress_.c_str(), &address.sin_addr) != 1) {
+        error_ = "invalid bind address " + bindAddress_;
+        return 0;
+    }
+    int wake[2];
+    if (pipe(wake) != 0) {
+        error_ = std::string("pipe: ") + strerror(errno);
+        return 0;
+    }
+    wakeRead_ = wake[0];
+    wakeWrite_ = wake[1];
+    listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
+    const int on = 1;
+    if (listenFd_ < 0 || setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+        bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listenFd_, kListenBacklog) != 0) {
+        error_ = "cannot listen on " + bindAddress_ + ":" + std::to_string(requestedPort_) + ": " +
+                 strerror(errno);
+        CloseFd(listenFd_);
+        CloseFd(wakeRead_);
+        CloseFd(wakeWrite_);
+        return 0;
+    }
+    socklen_t size = sizeof address;
+    getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &size);
+    boundPort_ = ntohs(address.sin_port);
+    stopping_ = false;
+    processor_.SetUnsolicitedSink([this](const Bytes& payload) { SendUnsolicited(payload); });
+    acceptThread_ = std::thread([this] { AcceptLoop(); });
+    return 1;
+}
+
+void SimTcpServer::Stop() {
+    if (!acceptThread_.joinable()) return;
+    stopping_ = true;
+    const uint8_t wake = 1;
+    [[maybe_unused]] const ssize_t written = write(wakeWrite_, &wake, 1);
+    acceptThread_.join();
+    if (clientThread_.joinable()) clientThread_.join();
+    processor_.SetUnsolicitedSink(nullptr);
+    CloseFd(listenFd_);
+    CloseFd(wakeRead_);
+    CloseFd(wakeWrite_);
+}
+
+void SimTcpServer::AcceptLoop() {
+    while (!stopping_) {
+        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (fds[1].revents != 0) break;
+        if ((fds[0].revents & POLLIN) == 0) continue;
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        const int fd = accept(listenFd_, reinterpret_cast<sockaddr*>(&peer), &size);
+        if (fd < 0) continue;
+        const std::string peerText = PeerText(peer);
+        if (clientActive_) {
+            Refuse(fd, peerText);
+            continue;
+        }
+        if (clientThread_.joinable()) clientThread_.join();
+        clientActive_ = true;
+        clientThread_ = std::thread([this, fd, peerText] { Serve(fd, peerText); });
+    }
+}
+
+// A second client hears the busy marker; the server then closes, after giving the client a moment
+// to read it (closing with unread client bytes would reset the line and could lose the marker).
+void SimTcpServer::Refuse(int fd, const std::string& peer) {
+    Log("busy " + peer);
+    SendAll(fd, TextBytes(kBusyMarker));
+    shutdown(fd, SHUT_WR);
+    const auto until = Clock::now() + kRefuseLinger;
+    uint8_t scratch[kReceiveSize];
+    for (auto now = Clock::now(); now < until; now = Clock::now()) {
+        pollfd waitFd{fd, POLLIN, 0};
+        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
+        if (poll(&waitFd, 1, left) <= 0 || recv(fd, scratch, sizeof scratch, 0) <= 0) break;
+    }
+    close(fd);
+}
+
+void SimTcpServer::Serve(int fd, std::string peer) {
+    Log("accepted " + peer);
+    const int on = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    Clock::time_point heartbeatDue;
+    {
+        std::lock_guard guard(writeLock_);
+        clientFd_ = fd;
+        lastSend_ = Clock::now();
+    }
+    SimFrameReader reader;
+    uint8_t buffer[kReceiveSize];
+    bool drop = false;
+    while (!stopping_ && !drop) {
+        {
+            std::lock_guard guard(writeLock_);
+            heartbeatDue = lastSend_ + kHeartbeatPeriod;
+        }
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(heartbeatDue - Clock::now());
+        pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        const int ready = poll(fds, 2, std::max(0, int(wait.count())));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || fds[1].revents != 0) break;
+        if (ready == 0) {
+            // The heartbeat goes out only on a line idle for a whole period, so it starts the
+            // client's next receive instead of trailing a reply inside it.
+            if (Clock::now() >= heartbeatDue && !SendToClient(fd, TextBytes(kHeartbeat))) break;
+            continue;
+        }
+        const ssize_t received = recv(fd, buffer, sizeof buffer, 0);
+        if (received <= 0) break;
+        for (const Bytes& tcpPayload : reader.Feed(std::span(buffer, size_t(received)))) {
+            HandlePayload(fd, tcpPayload, drop);
+            if (drop) break;
+        }
+    }
+    {
+        std::lock_guard guard(writeLock_);
+        clientFd_ = -1;
+    }
+    shutdown(fd, SHUT_RDWR);
+    close(fd);
+    Log("closed " + peer);
+    clientActive_ = false;
+}
+
+// Channel 0x81 carries device payloads; a plug-controller frame on channel 0x80 reaches the processor
+// as opcode 18 [0x12, length, frame], as it does over USB. Replies go back on the request's channel.
+void SimTcpServer::HandlePayload(int fd, std::span<const uint8_t> tcpPayload, bool& drop) {
+    if (tcpPayload.size() < 2) return;
+    const uint8_t channel = tcpPayload[0];
+    const std::span<const uint8_t> body = tcpPayload.subspan(1);
+    Bytes payload;
+    if (channel == kChannelPlug) payload = {op::kPlugFrame, uint8_t(body.size())};
+    payload.insert(payload.end(), body.begin(), body.end());
+    const std::vector<Bytes> replies = processor_.Handle(payload);
+    const SimFault fault = processor_.fault();
+    if (fault == SimFault::kDrop) {
+        drop = true;
+        return;
+    }
+    for (const Bytes& reply : replies) {
+        const Bytes wire = fault == SimFault::kGarbage ? reply : MakeFrame(WithChannel(channel, reply));
+        if (!SendToClient(fd, wire)) return;
+    }
+}
+
+bool SimTcpServer::SendToClient(int fd, std::span<const uint8_t> bytes) {
+    std::lock_guard guard(writeLock_);
+    lastSend_ = Clock::now();
+    return SendAll(fd, bytes);
+}
+
+void SimTcpServer::SendUnsolicited(const Bytes& payload) {
+    std::lock_guard guard(writeLock_);
+    if (clientFd_ < 0) return;
+    lastSend_ = Clock::now();
+    SendAll(clientFd_, MakeFrame(WithChannel(kChannelDevice, payload)));
+}
+
+void SimTcpServer::Log(const std::string& line) {
+    if (log_)
+        log_(line);
+    else
+        Trace("%s\n", line.c_str());
+}
+
+}  // namespace dsptune

@@ -1,0 +1,70 @@
+#pragma once
+// A processor model that answers device payloads as the processor does: the parameter image, four mode
+// slots, identity, machine settings, remote block with simulated key learning, a moving status report
+// and the plug memory. It backs the in-process HID device, the TCP server and fault injection in tests.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/link/codec.h"
+#include "core/state/device_state.h"
+
+namespace dsptune {
+
+struct SimOptions {
+    std::string model = "ROWAN";
+    uint32_t protocolVersion = 20;
+    uint32_t seed = 1;
+};
+
+enum class SimFault {
+    kNone,
+    kSilent,   // receives and records, answers nothing
+    kGarbage,  // answers with bytes that are no valid message
+    kDrop,     // the transport around it drops the connection on the next payload
+};
+
+inline constexpr int kSimSlotCount = 4;
+// The version texts the processor reports (opcodes 126 and 129).
+inline constexpr char kSimDspVersion[] = "2017-05-20";
+inline constexpr char kSimMcuVersion[] = "2017-06-12";
+
+class SimulatedProcessor {
+  public:
+    explicit SimulatedProcessor(SimOptions options = {});
+    ~SimulatedProcessor();
+    SimulatedProcessor(const SimulatedProcessor&) = delete;
+    SimulatedProcessor& operator=(const SimulatedProcessor&) = delete;
+
+    // Handles one device payload (opcode first) and returns its replies in order (opcode first).
+    std::vector<Bytes> Handle(std::span<const uint8_t> payload);
+
+    // Messages the processor sends on its own later (a learned remote key). The sink is called from
+    // the processor's timer thread; once this returns, the previous sink is no longer being called.
+    void SetUnsolicitedSink(std::function<void(const Bytes&)> sink);
+
+    void SetFault(SimFault fault);
+    SimFault fault() const;
+    void SetProtocolVersion(uint32_t version);
+
+    // Every payload received, in order.
+    std::vector<Bytes> Received() const;
+    void ClearReceived();
+
+    Image image() const;
+    Image slotImage(int slot) const;
+    int currentSlot() const;
+    std::array<uint8_t, kMachineSettingsSize> machineSettings() const;
+    std::array<uint8_t, kRemoteBlockSize> remoteBlock() const;
+    std::array<uint8_t, kPlugMemorySize> plugMemory() const;
+
+  private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace dsptune

@@ -1,0 +1,60 @@
+#include "core/state/device_state.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/state/decode_image.h"
+#include "core/state/default_image.h"
+
+namespace dsptune {
+
+uint32_t IdentityRecord::protocolVersion() const {
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
+void IdentityRecord::setProtocolVersion(uint32_t version) {
+    for (int i = 0; i < 4; ++i) bytes[i] = uint8_t(version >> (8 * i));
+}
+
+std::string IdentityRecord::Field(size_t offset, size_t size) const {
+    const auto* begin = reinterpret_cast<const char*>(&bytes[offset]);
+    return std::string(begin, strnlen(begin, size));
+}
+
+void IdentityRecord::SetField(size_t offset, size_t size, const std::string& text) {
+    std::fill_n(&bytes[offset], size, 0);
+    std::copy_n(text.begin(), std::min(text.size(), size - 1), &bytes[offset]);
+}
+
+IdentityRecord IdentityRecord::StartValues() {
+    IdentityRecord record;
+    record.setProtocolVersion(17);
+    record.setModelName("Unknown");
+    record.setMcuVersion("2016-10-03");
+    record.setDspVersion("2016-11-30");
+    return record;
+}
+
+DeviceState& Device() {
+    static DeviceState state;
+    return state;
+}
+
+void InitialiseDeviceState() {
+    DeviceState& device = Device();
+    BuildDefaultImage();
+    device.eqBlock.fill(0);
+    device.identity = IdentityRecord::StartValues();
+    device.extras.fill(0);
+    device.status.fill(0);
+    device.pitchDisplay = 0;
+    device.machineApplied.fill(0);
+    device.machineEdited.fill(0);
+    device.machineApplied[kMaxMicVolumeByte] = 99;
+    device.machineApplied[kMaxMusicVolumeByte] = 99;
+    device.remote.fill(0);
+    device.plugMemory.fill(0);
+    DecodeImage();
+}
+
+}  // namespace dsptune

@@ -1,0 +1,87 @@
+#pragma once
+// The mirrored device state: the parameter image, the EQ block, identity, status report, machine
+// settings, remote block and plug memory. One process-wide instance, written by the dispatcher on the
+// reader thread and read and edited by the UI; nothing is locked, as on the device link itself.
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace dsptune {
+
+inline constexpr size_t kImageSize = 3518;
+inline constexpr size_t kEqSetsSize = 1358;          // 16 EQ sets of 7-byte band records
+inline constexpr size_t kEqBlockSize = 1422;         // working copy of image bytes 0..1421
+inline constexpr size_t kEqBlockRefreshSize = 1415;  // bytes 0..1414 refreshed from the image on decode
+inline constexpr size_t kRoomLevelOffset = 1358;     // eight floats
+inline constexpr size_t kRoomGeometryOffset = 1390;  // 20 bytes
+inline constexpr size_t kRoomGeometrySize = 20;
+inline constexpr size_t kMicBassLevelOffset = 1410;  // one float
+inline constexpr size_t kLocateByteOffset = 1414;
+inline constexpr size_t kDspRecordsOffset = 1422;  // 232 DSP records up to 3518
+inline constexpr size_t kDspRecordCount = 232;
+inline constexpr size_t kIdentitySize = 60;
+inline constexpr size_t kDeviceExtrasSize = 6;
+inline constexpr size_t kStatusSize = 30;
+inline constexpr size_t kMachineSettingsSize = 14;
+inline constexpr size_t kRemoteBlockSize = 30;
+inline constexpr size_t kPlugMemorySize = 6860;  // 233 plug records of 28 bytes, six 56-byte scenes
+inline constexpr uint32_t kSupportedProtocol = 20;
+
+using Image = std::array<uint8_t, kImageSize>;
+
+// The 60-byte identity record, also the header of a mode file.
+class IdentityRecord {
+  public:
+    static constexpr size_t kModelOffset = 4, kModelField = 32;
+    static constexpr size_t kMcuOffset = 36, kMcuField = 11;
+    static constexpr size_t kDspOffset = 47, kDspField = 11;
+
+    std::array<uint8_t, kIdentitySize> bytes{};
+
+    uint32_t protocolVersion() const;  // little-endian
+    void setProtocolVersion(uint32_t version);
+    std::string modelName() const { return Field(kModelOffset, kModelField); }
+    std::string mcuVersion() const { return Field(kMcuOffset, kMcuField); }
+    std::string dspVersion() const { return Field(kDspOffset, kDspField); }
+    void setModelName(const std::string& text) { SetField(kModelOffset, kModelField, text); }
+    void setMcuVersion(const std::string& text) { SetField(kMcuOffset, kMcuField, text); }
+    void setDspVersion(const std::string& text) { SetField(kDspOffset, kDspField, text); }
+
+    // Start values: version 17, "Unknown", "2016-10-03", "2016-11-30".
+    static IdentityRecord StartValues();
+
+  private:
+    std::string Field(size_t offset, size_t size) const;
+    // Clears the field, then writes at most size - 1 characters.
+    void SetField(size_t offset, size_t size, const std::string& text);
+};
+
+struct DeviceState {
+    Image image{};
+    std::array<uint8_t, kEqBlockSize> eqBlock{};
+    IdentityRecord identity;
+    std::array<uint8_t, kDeviceExtrasSize> extras{};  // opcode 127 message bytes 4..9
+    std::array<uint8_t, kStatusSize> status{};
+    std::atomic<int> pitchDisplay{0};  // music pitch display value, -5..+5
+    std::array<uint8_t, kMachineSettingsSize> machineApplied{};
+    std::array<uint8_t, kMachineSettingsSize> machineEdited{};
+    std::array<uint8_t, kRemoteBlockSize> remote{};
+    std::array<uint8_t, kPlugMemorySize> plugMemory{};
+    // Image bytes stored by opcode-48 replies since the owner last cleared it: a full read is complete
+    // when it reaches kImageSize.
+    std::atomic<size_t> imageBytesRead{0};
+};
+
+DeviceState& Device();
+
+// Machine settings bytes 5 and 6: the maximum microphone and music volumes.
+inline constexpr size_t kMaxMicVolumeByte = 5;
+inline constexpr size_t kMaxMusicVolumeByte = 6;
+
+// Start-up state: factory image, identity start values, machine settings zeroed with the applied
+// maximum volumes at 99, every working copy decoded.
+void InitialiseDeviceState();
+
+}  // namespace dsptune

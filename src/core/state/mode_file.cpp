@@ -1,0 +1,88 @@
+#include "core/state/mode_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "core/state/decode_image.h"
+#include "core/state/device_state.h"
+#include "core/state/model_rule.h"
+
+namespace dsptune {
+namespace {
+
+std::string Format(const char* format, const std::string& path, int code = 0) {
+    char text[4096];
+    if (code)
+        std::snprintf(text, sizeof text, format, code, path.c_str());
+    else
+        std::snprintf(text, sizeof text, format, path.c_str());
+    return text;
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+constexpr const char* kOpenError = "Can't write to file:\n%s\nProbaby it is write protected.";
+constexpr const char* kWriteError = "Errcode=%d,Can't write to file:\n%s\nProbaby it is write protected.";
+
+uint32_t LittleEndian32(const uint8_t* bytes) {
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
+}  // namespace
+
+int LoadModeFile(const std::string& path, std::string* error, IdentityRecord* header) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        SetError(error, Format(kOpenError, path));
+        return 0;
+    }
+    std::vector<uint8_t> bytes(kModeFileSize);
+    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+    bytes.resize(size_t(file.gcount()));
+
+    if (bytes.size() >= 4 && LittleEndian32(bytes.data()) != kSupportedProtocol) {
+        SetError(error, "");
+        return 0;
+    }
+    // A short file would leave a mixture of two parameter sets in the image: refuse it whole.
+    if (bytes.size() < kModeFileSize) {
+        SetError(error, "Mode file is truncated: " + std::to_string(bytes.size()) + " of " +
+                            std::to_string(kModeFileSize) + " bytes:\n" + path);
+        return 0;
+    }
+    if (header) std::copy_n(bytes.begin(), kIdentitySize, header->bytes.begin());
+    DeviceState& device = Device();
+    std::copy_n(bytes.begin() + kIdentitySize, kImageSize, device.image.begin());
+    ApplyModelRule();
+    DecodeImage();
+    return 1;
+}
+
+int SaveModeFile(const std::string& path, std::string* error) {
+    const std::string temporary = path + ".part";
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!file) {
+        SetError(error, Format(kWriteError, path, errno ? errno : EACCES));
+        return 0;
+    }
+    DeviceState& device = Device();
+    std::copy_n(device.eqBlock.begin(), kEqBlockSize, device.image.begin());
+    file.write(reinterpret_cast<const char*>(device.identity.bytes.data()), kIdentitySize);
+    file.write(reinterpret_cast<const char*>(device.image.data()), kImageSize);
+    file.close();
+    if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int code = errno ? errno : EIO;
+        std::remove(temporary.c_str());
+        SetError(error, Format(kWriteError, path, code));
+        return 0;
+    }
+    return 1;
+}
+
+}  // namespace dsptune

@@ -1,0 +1,114 @@
+// dsptune-sim: the simulated processor on a TCP port.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/sim/sim_tcp_server.h"
+#include "core/sim/simulated_processor.h"
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+constexpr uint16_t kDefaultPort = 30303;
+constexpr size_t kMaxModelName = 58;  // what one reply carries
+
+constexpr char kUsage[] =
+    "usage: dsptune-sim [--port N] [--bind ADDR] [--model NAME] [--protocol-version V] [--seed S]\n"
+    "A simulated processor serving one TCP client at a time.\n"
+    "  --port N              TCP port (default 30303; 0 picks a free port)\n"
+    "  --bind ADDR           IPv4 address to listen on (default 127.0.0.1)\n"
+    "  --model NAME          model name the processor reports (default ROWAN)\n"
+    "  --protocol-version V  protocol version it reports, 0..255 (default 20)\n"
+    "  --seed S              seed of the moving status report (default 1)\n"
+    "Stops on SIGINT or SIGTERM.\n";
+
+struct Arguments {
+    dsptune::SimOptions options;
+    std::string bind = "127.0.0.1";
+    uint16_t port = kDefaultPort;
+};
+
+bool ParseNumber(std::string_view text, unsigned long max, unsigned long& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    value = std::strtoul(std::string(text).c_str(), nullptr, 10);
+    return value <= max && text.size() <= 10;
+}
+
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "dsptune-sim: %s (try --help)\n", message.c_str());
+    return kExitUsage;
+}
+
+// Returns -1 when the arguments are good, otherwise the exit code.
+int Parse(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view name = argv[i];
+        if (name == "--help" || name == "-h") {
+            std::fputs(kUsage, stdout);
+            return kExitOk;
+        }
+        if (i + 1 >= argc)
+            return UsageError(name.starts_with("--") ? "missing value for " + std::string(name)
+                                                     : "unknown argument " + std::string(name));
+        const std::string_view value = argv[++i];
+        unsigned long number = 0;
+        if (name == "--port") {
+            if (!ParseNumber(value, 65535, number)) return UsageError("bad port " + std::string(value));
+            args.port = uint16_t(number);
+        } else if (name == "--bind") {
+            args.bind = value;
+        } else if (name == "--model") {
+            if (value.empty() || value.size() > kMaxModelName)
+                return UsageError("model name must have 1.." + std::to_string(kMaxModelName) + " characters");
+            args.options.model = value;
+        } else if (name == "--protocol-version") {
+            if (!ParseNumber(value, 255, number))
+                return UsageError("bad protocol version " + std::string(value));
+            args.options.protocolVersion = uint32_t(number);
+        } else if (name == "--seed") {
+            if (!ParseNumber(value, 0xFFFFFFFFul, number))
+                return UsageError("bad seed " + std::string(value));
+            args.options.seed = uint32_t(number);
+        } else {
+            return UsageError("unknown argument " + std::string(name));
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (const int code = Parse(argc, argv, args); code >= 0) return code;
+
+    // SIGINT and SIGTERM are taken by sigwait below; every thread started from here inherits the mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    dsptune::SimulatedProcessor processor(args.options);
+    dsptune::SimTcpServer server(processor, args.bind, args.port, [](const std::string& line) {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    });
+    if (!server.Start()) {
+        std::fprintf(stderr, "dsptune-sim: %s\n", server.error().c_str());
+        return kExitFailure;
+    }
+    std::printf("dsptune-sim: %s listening on %s:%u\n", args.options.model.c_str(), args.bind.c_str(),
+                unsigned(server.port()));
+    std::fflush(stdout);
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    server.Stop();
+    std::printf("dsptune-sim: stopped\n");
+    return kExitOk;
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/link/codec.h"
+#include "core/link/link_state.h"
+#include "core/link/senders.h"
+#include "core/link/trace.h"
+#include "support/captured_link.h"
+
+namespace dsptune {
+namespace {
+
+using testing::CoreTest;
+
+TEST(Codec, FramesTcpPayloadWithLengthAndChecksum) {
+    const Bytes frame = MakeFrame(Bytes{0x81, 0x07});
+    EXPECT_EQ(frame, (Bytes{0x55, 0x03, 0x81, 0x07, uint8_t(0xFF ^ 0x03 ^ 0x81 ^ 0x07)}));
+
+    const Bytes leaving = MakeFrame(Bytes{0x81, 0x8A});
+    EXPECT_EQ(leaving, (Bytes{0x55, 0x03, 0x81, 0x8A, uint8_t(0xFF ^ 0x03 ^ 0x81 ^ 0x8A)}));
+}
+
+TEST(Codec, ReportIsIdTwoPayloadAndZeroPadding) {
+    Bytes payload(70);
+    for (size_t i = 0; i < payload.size(); ++i) payload[i] = uint8_t(i + 1);
+    const Report full = MakeReport(payload);
+    EXPECT_EQ(full[0], kReportId);
+    EXPECT_EQ(full[1], 1);
+    EXPECT_EQ(full[60], 60);  // cut at the 60-byte payload limit
+
+    const Report short_ = MakeReport(Bytes{0x07});
+    EXPECT_EQ(short_[1], 0x07);
+    for (size_t i = 2; i < kReportSize; ++i) EXPECT_EQ(short_[i], 0) << i;
+}
+
+// Captures the frames written to the TCP socket.
+class CapturedSocket : public StreamWriter {
+  public:
+    int SendRaw(std::span<const uint8_t> bytes) override {
+        std::lock_guard guard(lock);
+        frames.emplace_back(bytes.begin(), bytes.end());
+        Link().replyEvent.Set();
+        return int(bytes.size());
+    }
+    std::mutex lock;
+    std::vector<Bytes> frames;
+};
+
+class Senders : public CoreTest {
+  protected:
+    void UseTcp(bool sessionReady) {
+        Link().networkMode = true;
+        Link().net = &socket;
+        Link().sessionReady = sessionReady;
+    }
+    CapturedSocket socket;
+};
+
+TEST_F(Senders, SendBytesEndsAtMinusOneAfterTheOpcode) {
+    struct Case {
+        std::initializer_list<int> args;
+        Bytes payload;
+    };
+    const Case cases[] = {
+        {{0x80, -1}, {0x80, 0x00}},
+        {{-1, -1}, {0xFF, 0x00}},  // the opcode never ends the list
+        {{0x03, 2, -1, 9}, {0x03, 0x02, 0x00}},
+        {{0x09, 0x1FF, -1}, {0x09, 0xFF, 0x00}},  // each argument cut to a byte
+    };
+    for (const Case& c : cases) {
+        usb.Clear();
+        SendBytes(c.args);
+        ASSERT_EQ(usb.Payloads(c.payload.size()).size(), 1u);
+        EXPECT_EQ(usb.Payloads(c.payload.size())[0], c.payload);
+    }
+}
+
+TEST_F(Senders, TcpPayloadCarriesTheChannelByte) {
+    UseTcp(false);
+    SendBytes({0x80, -1});
+    ASSERT_EQ(socket.frames.size(), 1u);
+    EXPECT_EQ(socket.frames[0], MakeFrame(Bytes{0x81, 0x80}));
+    EXPECT_TRUE(usb.Reports().empty());
+}
+
+TEST_F(Senders, WriteDspWordsIsTheDspRecordBehindOpcodeNine) {
+    const uint32_t words[] = {0x3F800001, 0x000004B0};
+    WriteDspWords(5, 27, words, 2);
+    EXPECT_EQ(usb.Payloads(13)[0],
+              (Bytes{0x09, 0x00, 5, 27, 2, 0x3F, 0x80, 0x00, 0x01, 0x00, 0x00, 0x04, 0xB0}));
+}
+
+TEST_F(Senders, SessionReadyQueuesAndCoalescesWritesToOneAddress) {
+    UseTcp(true);
+    const uint32_t first = 1, second = 2;
+    WriteDspWords(1, 14, &first, 1);
+    WriteDspWords(1, 14, &second, 1);
+    ASSERT_EQ(Link().sendQueue.Size(), 1u);
+    EXPECT_EQ(Link().sendQueue.TakeFirst()->bytes().back(), 2);
+
+    Link().coalesceWrites = false;
+    WriteDspWords(1, 14, &first, 1);
+    WriteDspWords(1, 14, &second, 1);
+    ASSERT_EQ(Link().sendQueue.Size(), 2u);
+    EXPECT_EQ(Link().sendQueue.TakeFirst()->bytes().back(), 1);
+    EXPECT_EQ(Link().sendQueue.TakeFirst()->bytes().back(), 2);
+    EXPECT_TRUE(socket.frames.empty());
+}
+
+TEST_F(Senders, CoalescingKeepsTheEntryInItsPlace) {
+    UseTcp(true);
+    const uint32_t word = 7;
+    WriteDspWords(1, 14, &word, 1);
+    WriteDspWords(1, 15, &word, 1);
+    const uint32_t newer = 8;
+    WriteDspWords(1, 14, &newer, 1);
+    auto head = Link().sendQueue.TakeFirst();
+    ASSERT_TRUE(head);
+    EXPECT_EQ(head->bytes()[4], 14);
+    EXPECT_EQ(head->bytes().back(), 8);
+}
+
+TEST_F(Senders, NothingIsSentWhileDisconnected) {
+    Link().connected = false;
+    EXPECT_EQ(SendBytes({0x07, -1}), 0);
+    UseTcp(true);
+    SendBytes({0x07, -1});
+    EXPECT_EQ(Link().sendQueue.Size(), 0u);
+    EXPECT_TRUE(usb.Reports().empty());
+}
+
+TEST_F(Senders, WriteAfterReaderEndedReturnsZero) {
+    std::vector<std::string> traces;
+    SetTraceSink([&](const std::string& t) { traces.push_back(t); });
+    Link().readThreadEnd = true;
+    EXPECT_EQ(SendBytes({0x07, -1}), 0);
+    SetTraceSink(nullptr);
+    EXPECT_TRUE(usb.Reports().empty());
+    ASSERT_EQ(traces.size(), 1u);
+    EXPECT_EQ(traces[0], "g_bReadThreadEnd == TRUE ,WriteUsbData return \n");
+}
+
+TEST_F(Senders, OnlyASendWithoutReplyBeforeItWaits) {
+    usb.SetAnswering(false);
+    std::vector<std::string> timeouts;
+    SetTraceSink([&](const std::string& t) {
+        if (t.find("Time Out") != std::string::npos) timeouts.push_back(t);
+    });
+    EXPECT_EQ(SendBytes({0x07, -1}), int(kReportSize));  // the event starts signalled
+    EXPECT_TRUE(timeouts.empty());
+    EXPECT_EQ(SendBytes({0x07, -1}), int(kReportSize));  // no reply came: waits out 2000 ms, then writes
+    SetTraceSink(nullptr);
+    ASSERT_EQ(timeouts.size(), 1u);
+    EXPECT_EQ(timeouts[0], "WaitForSingleObject Time Out \r\n ");
+    EXPECT_EQ(usb.Reports().size(), 2u);
+}
+
+}  // namespace
+}  // namespace dsptune

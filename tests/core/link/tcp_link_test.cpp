@@ -1,0 +1,176 @@
+// The TCP transport against a scripted host on 127.0.0.1: framing of received bytes, the heartbeat and
+// busy markers, the watchdog, the closing notice and the writer's coalescing queue.
+#include "core/link/tcp_link.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/link/link_state.h"
+#include "core/link/senders.h"
+#include "core/state/device_state.h"
+#include "support/captured_link.h"
+#include "tcp_test_peer.h"
+
+namespace dsptune::testing {
+namespace {
+
+Bytes Text(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+Bytes Join(std::initializer_list<Bytes> parts) {
+    Bytes out;
+    for (const Bytes& part : parts) out.insert(out.end(), part.begin(), part.end());
+    return out;
+}
+
+Bytes WithBadChecksum(Bytes frame) {
+    frame.back() ^= 0x01;
+    return frame;
+}
+
+// The processor's opcode-9 echo marks the parameters modified; opcode 7 reports the mode slot.
+const Bytes kEcho = DeviceFrame({0x09, 0x00, 0x05, 0x10, 0x01, 0x00, 0x00, 0x00, 0x01});
+Bytes SlotFrame(uint8_t slot) {
+    return DeviceFrame({0x07, slot});
+}
+
+class TcpLinkTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetLinkFlags();
+        InitialiseDeviceState();
+        Link().events = &events;
+        Link().networkMode = true;
+        ASSERT_EQ(ConnectTcp("127.0.0.1", peer.port()), 1);
+        peer.Accept();
+    }
+    void TearDown() override {
+        CloseTcp(false);
+        Link().events = nullptr;
+        ResetLinkFlags();
+    }
+    bool Posted(int message) const {
+        const auto all = events.Events();
+        return std::any_of(all.begin(), all.end(), [&](const auto& e) { return std::get<0>(e) == message; });
+    }
+
+    TcpTestPeer peer;
+    RecordedEvents events;
+};
+
+struct ReceiveCase {
+    const char* name;
+    std::vector<Bytes> receives;  // each sent on its own, after the previous one was taken in
+    bool echoed;                  // the first receive is a heartbeat that must come back
+    bool modified;                // the opcode-9 echo was dispatched
+    uint8_t slot;                 // the slot of the last frame
+};
+
+class TcpReceiveTest : public TcpLinkTest, public ::testing::WithParamInterface<ReceiveCase> {};
+
+TEST_P(TcpReceiveTest, DispatchesTheFramesItCarries) {
+    const ReceiveCase& c = GetParam();
+    for (size_t i = 0; i < c.receives.size(); ++i) {
+        peer.Send(c.receives[i]);
+        if (i == 0 && c.echoed)
+            EXPECT_EQ(peer.Read(4), Text("$HB$"));
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let it arrive as its own receive
+    }
+    ASSERT_TRUE(Eventually([&] { return Link().currentModeSlot == c.slot; }));
+    EXPECT_EQ(Link().parametersModified, c.modified);
+    EXPECT_TRUE(Link().connected);
+}
+
+const Bytes kSplit = Join({kEcho, SlotFrame(2)});
+
+INSTANTIATE_TEST_SUITE_P(
+    Framing, TcpReceiveTest,
+    ::testing::Values(
+        ReceiveCase{"HeartbeatAloneThenFrame", {Text("$HB$"), SlotFrame(2)}, true, false, 2},
+        ReceiveCase{"HeartbeatFollowedByFrames", {Join({Text("$HB$"), kEcho, SlotFrame(3)})}, true, true, 3},
+        ReceiveCase{"TwoFramesInOneReceive", {Join({kEcho, SlotFrame(1)})}, false, true, 1},
+        ReceiveCase{"FrameSplitOverTwoReceives",
+                    {Bytes(kSplit.begin(), kSplit.begin() + 6), Bytes(kSplit.begin() + 6, kSplit.end())},
+                    false,
+                    true,
+                    2},
+        ReceiveCase{"BadChecksumDroppedNextFrameDispatched",
+                    {Join({WithBadChecksum(kEcho), SlotFrame(3)})},
+                    false,
+                    false,
+                    3},
+        ReceiveCase{
+            "GarbageBeforeFrame", {Join({Bytes{0x01, 0x02, '$', 0x03}, SlotFrame(2)})}, false, false, 2},
+        ReceiveCase{"GarbageInItsOwnReceive",
+                    {Bytes{0x01, 0x02, 0x03}, Join({kEcho, SlotFrame(1)})},
+                    false,
+                    true,
+                    1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TcpLinkTest, BusyMarkerPosts1007AndDropsTheRestOfItsReceive) {
+    peer.Send(Join({Text("ISCONNECTED"), kEcho}));
+    ASSERT_TRUE(Eventually([&] { return Posted(kMsgHostBusy); }));
+    peer.Send(SlotFrame(3));
+    ASSERT_TRUE(Eventually([&] { return Link().currentModeSlot == 3; }));
+    EXPECT_FALSE(Link().parametersModified);
+    EXPECT_TRUE(Link().connected);
+}
+
+TEST_F(TcpLinkTest, WatchdogGivesUpOnASilentHost) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Eventually([&] { return Posted(kMsgHostTimeout); }));
+    const auto silence = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(silence, kSilenceLimit + kSilentTicksAllowed * kWatchdogTick);  // the sixth silent tick
+    EXPECT_FALSE(Link().connected);
+    EXPECT_TRUE(peer.ClientClosed());
+}
+
+TEST_F(TcpLinkTest, CloseWithNoticeSendsOpcode138AheadOfTheQueue) {
+    Link().sessionReady = true;
+    const uint8_t status[] = {0x0E};
+    SendPayload(status, true);
+    EXPECT_EQ(peer.ReadFrame(), DeviceFrame({0x0E}));
+    SendPayload(status, true);  // waits in the queue for the reply that never comes
+    CloseTcp(true);
+    EXPECT_EQ(peer.ReadFrame(), (Bytes{0x55, 0x03, 0x81, 0x8A, 0xF7}));
+    EXPECT_TRUE(peer.ClientClosed());
+    EXPECT_FALSE(Link().connected);
+}
+
+class TcpCoalesceTest : public TcpLinkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TcpCoalesceTest, WritesToOneAddressQueuedBehindAFrame) {
+    const bool coalesce = GetParam();
+    Link().sessionReady = true;
+    Link().coalesceWrites = coalesce;
+    const auto write = [](uint8_t address, uint32_t value) { WriteDspWords(5, address, &value, 1); };
+
+    write(0x20, 7);
+    ASSERT_EQ(peer.ReadFrame(), DeviceFrame({0x09, 0x00, 0x05, 0x20, 0x01, 0x00, 0x00, 0x00, 0x07}));
+    write(0x10, 1);  // the writer waits for the reply to the first frame
+    write(0x10, 2);
+    write(0x30, 3);
+
+    std::vector<Bytes> expected;
+    if (!coalesce) expected.push_back(DeviceFrame({0x09, 0x00, 0x05, 0x10, 0x01, 0x00, 0x00, 0x00, 0x01}));
+    expected.push_back(DeviceFrame({0x09, 0x00, 0x05, 0x10, 0x01, 0x00, 0x00, 0x00, 0x02}));
+    expected.push_back(DeviceFrame({0x09, 0x00, 0x05, 0x30, 0x01, 0x00, 0x00, 0x00, 0x03}));
+    for (const Bytes& frame : expected) {
+        peer.Send(SlotFrame(1));
+        EXPECT_EQ(peer.ReadFrame(), frame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CoalesceWrites, TcpCoalesceTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
+}  // namespace
+}  // namespace dsptune::testing

@@ -1,0 +1,171 @@
+#include "core/state/synchronize.h"
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/link/codec.h"
+#include "core/link/dispatcher.h"
+#include "core/link/link_state.h"
+#include "core/state/device_state.h"
+#include "support/captured_link.h"
+
+namespace dsptune {
+namespace {
+
+using Event = std::tuple<int, intptr_t, intptr_t>;
+
+class SynchronizeTest : public testing::CoreTest {
+  protected:
+    void TearDown() override {
+        JoinSynchronizationWorkers();
+        CoreTest::TearDown();
+    }
+};
+
+TEST_F(SynchronizeTest, ReadImageRequestsTheImageIn56ByteChunks) {
+    ReadImage();
+    const std::vector<Bytes> requests = usb.Payloads(5);
+    ASSERT_EQ(requests.size(), 63u);
+    for (size_t i = 0; i < 62; ++i) {
+        EXPECT_EQ(requests[i], (Bytes{0x30, uint8_t(56 * i >> 8), uint8_t(56 * i), 56, 0})) << i;
+    }
+    EXPECT_EQ(requests[62], (Bytes{0x30, 0x0D, 0x90, 46, 0}));
+}
+
+TEST_F(SynchronizeTest, WriteImageSendsTheWholeImageThenStores) {
+    Image& image = Device().image;
+    for (size_t i = 0; i < kImageSize; ++i) image[i] = uint8_t(i * 13 + 5);
+
+    WriteImage();
+    const std::vector<Bytes> writes = usb.Payloads(kMaxUsbPayload);
+    ASSERT_EQ(writes.size(), 64u);
+    Bytes written;
+    for (size_t i = 0; i < 63; ++i) {
+        const Bytes& w = writes[i];
+        EXPECT_EQ(w[0], 0x31) << i;
+        EXPECT_EQ(size_t(w[1] << 8 | w[2]), written.size()) << i;
+        written.insert(written.end(), w.begin() + 4, w.begin() + 4 + w[3]);
+    }
+    EXPECT_EQ(Bytes(writes[62].begin(), writes[62].begin() + 4), (Bytes{0x31, 0x0D, 0x90, 46}));
+    EXPECT_EQ(written, Bytes(image.begin(), image.end()));
+    Bytes store(kMaxUsbPayload, 0);
+    store[0] = 0x32;
+    EXPECT_EQ(writes[63], store);
+}
+
+// Answers every report through the dispatcher: 127 with the given protocol version, 128 with a model
+// name, everything else with its bare opcode.
+class IdentityDevice : public ReportWriter {
+  public:
+    explicit IdentityDevice(uint8_t version) : version_(version) {}
+
+    int WriteReport(const Report& report) override {
+        const uint8_t opcode = report[1];
+        {
+            std::lock_guard guard(lock_);
+            opcodes_.push_back(opcode);
+        }
+        Bytes reply{kReportId, opcode};
+        if (opcode == 127) reply.push_back(version_);
+        if (opcode == 128) reply.insert(reply.end(), {'R', 'O', 'W', 'A', 'N', 0});
+        Dispatch(reply.data(), reply.size());
+        return int(report.size());
+    }
+    Bytes Opcodes() const {
+        std::lock_guard guard(lock_);
+        return opcodes_;
+    }
+
+  private:
+    uint8_t version_;
+    mutable std::mutex lock_;
+    Bytes opcodes_;
+};
+
+TEST_F(SynchronizeTest, FullReadRetriesTheIdentityOnceOnAWrongVersion) {
+    Bytes fullRead{128, 127, 129, 126, 7};
+    fullRead.insert(fullRead.end(), 63, 0x30);
+    fullRead.insert(fullRead.end(), {146, 98});
+    const struct {
+        uint8_t version;
+        Bytes opcodes;
+        int result;
+    } cases[] = {
+        {17, {128, 127, 129, 126, 128, 127, 129, 126}, 0},
+        {20, fullRead, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.version));
+        IdentityDevice device(c.version);
+        Link().usb = &device;
+        Device().identity = IdentityRecord::StartValues();
+        Link().sessionReady = true;
+        Link().parametersModified = true;
+
+        EXPECT_EQ(SynchronizeData(), c.result);
+        EXPECT_EQ(device.Opcodes(), c.opcodes);
+        EXPECT_EQ(Link().sessionReady, c.result == 1);
+        EXPECT_EQ(Link().parametersModified, c.result == 0);
+        EXPECT_EQ(ProtocolVersionMatches(), c.result == 1);
+        Link().usb = &usb;
+    }
+    EXPECT_EQ(VersionMismatchText(), "E:ROWAN_14 通信版本不匹配!");  // version 20 shown in hex
+    Device().identity.setProtocolVersion(17);
+    EXPECT_EQ(VersionMismatchText(), "E:ROWAN_11 通信版本不匹配!");
+}
+
+TEST_F(SynchronizeTest, ProcedureStartedWhileDisconnectedEndsAtOnceAndPosts1002) {
+    Link().connected = false;
+    const struct {
+        void (*start)();
+        intptr_t wParam;
+    } cases[] = {{StartDelayReadSynchronizeData, 0}, {StartSynchronizeWrite, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.wParam);
+        Device().status.fill(0x5A);
+        Link().pollAllowed = false;
+        c.start();
+        JoinSynchronizationWorkers();
+        EXPECT_EQ(events.Events().back(), Event(1002, c.wParam, 0));
+        EXPECT_TRUE(Link().pollAllowed);
+        EXPECT_EQ(Device().status, (std::array<uint8_t, kStatusSize>{}));
+    }
+    EXPECT_EQ(events.Events().size(), 2u);
+    EXPECT_TRUE(usb.Reports().empty());
+}
+
+TEST(PendingSlot, ComesFromTheStartOfTheLowerCasedFileName) {
+    const struct {
+        const char* path;
+        int slot;
+    } cases[] = {
+        {"M2 Movie.mode", 1},
+        {"Home M2.mode", -1},
+        {"m3 party.mode", 2},
+        {"C:\\modes\\m1.mode", 0},
+        {"/home/user/M4-live.mode", 3},
+        {"/m2 folder/party.mode", -1},
+        {"m5.mode", -1},
+        {"m0 test.mode", -1},
+        {"M3", 2},
+        {"m.2mode", -1},
+        {"", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PendingSlotFromFileName(c.path), c.slot) << c.path;
+}
+
+TEST_F(SynchronizeTest, PendingSlotIsSelectedThenStored) {
+    EXPECT_EQ(StoreIntoPendingSlot(-1), 0);
+    EXPECT_TRUE(usb.Reports().empty());
+
+    EXPECT_EQ(StoreIntoPendingSlot(2), 1);
+    EXPECT_EQ(Link().currentModeSlot, 2);
+    EXPECT_EQ(usb.Payloads(3), (std::vector<Bytes>{{3, 2, 0}, {4, 2, 0}}));
+}
+
+}  // namespace
+}  // namespace dsptune

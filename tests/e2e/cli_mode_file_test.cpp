@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/run_program.h"
+
+namespace dsptune {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunProgram;
+
+constexpr const char* kCli = "src/cli/dsptune-cli";
+
+class CliModeFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("dsptune-cli-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(CliModeFile, DefaultModeWritesAVersion20FileThatDecodes) {
+    const std::string file = (dir / "x.mode").string();
+    auto made = RunProgram(kCli, {"default-mode", file});
+    ASSERT_EQ(made.status, 0) << made.err;
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    ASSERT_EQ(bytes.size(), 3578u);
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x14\0\0\0", 4));
+
+    auto text = RunProgram(kCli, {"decode", file});
+    ASSERT_EQ(text.status, 0) << text.err;
+    for (const char* expected :
+         {"protocol version: 20", "title: Mic A EQ", "band: 0, type: PEQ, code: 1, Hz: 25, dB: 0.0, Q: 1.414",
+          "title: Record EQ", "channel: CH1, threshold dB: 0.0, ratio: 30.00", "width m: 4",
+          "L: x m: -1.0, y m: +1.0"})
+        EXPECT_NE(text.out.find(expected), std::string::npos) << expected;
+
+    auto json = RunProgram(kCli, {"decode", file, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.front(), '{');
+    EXPECT_NE(json.out.find("\"module\":1,\"address\":14,\"type\":1,\"value\":50,\"unit\":\"%\""),
+              std::string::npos);
+}
+
+TEST_F(CliModeFile, ErrorsAreOneLineAndNonZero) {
+    const std::string missing = (dir / "missing.mode").string();
+    const std::string wrong = (dir / "wrong.mode").string();
+    std::ofstream(wrong, std::ios::binary) << std::string("\x11\0\0\0", 4) << std::string(3574, '\0');
+
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"decode", missing}, "Can't write to file:"},
+        {{"decode", wrong}, "Mode file version not support!"},
+        {{"decode"}, "needs a FILE"},
+        {{"default-mode"}, "exactly one FILE"},
+        {{"default-mode", (dir / "no" / "such" / "dir.mode").string()}, "Errcode="},
+        {{"frobnicate"}, "unknown command"},
+    };
+    for (const Case& c : cases) {
+        auto result = RunProgram(kCli, c.args);
+        EXPECT_NE(result.status, 0) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+}
+
+TEST_F(CliModeFile, EveryCommandHasHelp) {
+    for (const char* command : {"default-mode", "decode"}) {
+        auto result = RunProgram(kCli, {command, "--help"});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.out.rfind(std::string("usage: dsptune-cli ") + command, 0), 0u) << result.out;
+    }
+}
+
+}  // namespace
+}  // namespace dsptune
