@@ -17,8 +17,8 @@ echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$root/build-asan" -j "$jobs" --output-on-failure
 
-echo "== ThreadSanitizer (link, synchronisation, end-to-end)"
-"$root/scripts/build.sh" "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DDSPTUNE_SANITIZE=thread \
+echo "== ThreadSanitizer (link, state, simulator, end-to-end)"
+BUILD_TARGETS="test_core_link test_core_state test_core_sim test_e2e" "$root/scripts/build.sh" "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DDSPTUNE_SANITIZE=thread \
     -DDSPTUNE_BUILD_BENCH=OFF
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
     ctest --test-dir "$root/build-tsan" -j "$jobs" --output-on-failure -L threads

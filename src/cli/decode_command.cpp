@@ -34,7 +34,7 @@ Node EqSets() {
     for (int s = 0; s < kEqSetCount; ++s) {
         const EqSetInfo& info = kEqSets[size_t(s)];
         Node bands = Node::Array();
-        for (int b = 0; b < info.slots; ++b) {
+        for (int b = 0; b < info.slotCount; ++b) {
             const uint8_t* record = &Device().eqBlock[size_t(eq_record_offset(s, b))];
             const EqBandRecord band =
                 decode_band_record(std::span<const uint8_t, kBandRecordSize>(record, 7));

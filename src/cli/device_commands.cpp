@@ -96,8 +96,8 @@ int RunSetBand(const Args& args) {
         double freq = 0, gain = 0, q = 0;
         if (!ParseInteger(rest[0], 0, kEqSetCount - 1, set))
             return Fail("set-band: SET is 0.." + std::to_string(kEqSetCount - 1));
-        if (!ParseInteger(rest[1], 0, kEqSets[size_t(set)].slots - 1, band))
-            return Fail("set-band: BAND is 0.." + std::to_string(kEqSets[size_t(set)].slots - 1) +
+        if (!ParseInteger(rest[1], 0, kEqSets[size_t(set)].slotCount - 1, band))
+            return Fail("set-band: BAND is 0.." + std::to_string(kEqSets[size_t(set)].slotCount - 1) +
                         " for set " + rest[0]);
         if (!ParseInteger(rest[2], 0, 21, code) || !ParseNumber(rest[3], freq) ||
             !ParseNumber(rest[4], gain) || !ParseNumber(rest[5], q) || freq < 20 || freq > 20000 ||

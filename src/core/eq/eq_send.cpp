@@ -28,7 +28,7 @@ constexpr std::array<int, 4> kSubCrossoverCodes{18, 20, kFilterPeq, kFilterPeq};
 }  // namespace
 
 bool send_band(int set, int band, int code, int freqHz, double gainDb, double q) {
-    if (!IsEqSet(set) || band < 0 || band >= kEqSets[size_t(set)].slots) {
+    if (!IsEqSet(set) || band < 0 || band >= kEqSets[size_t(set)].slotCount) {
         Trace("send_band set %d band %d out of range\n", set, band);
         return false;
     }

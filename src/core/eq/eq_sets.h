@@ -20,7 +20,7 @@ inline constexpr int kCompositeSections = 3;
 
 struct EqSetInfo {
     EqText title;
-    int slots;        // band records the set owns
+    int slotCount;    // band records the set owns
     int bands;        // bands shown, sent again by resend_eq and summed into the curve
     int hitBands;     // bands the panel lets the user pick
     int copyBands;    // bands carried by copy_eq

@@ -41,21 +41,21 @@ const DisplayAxis& GetDisplayAxis() {
     return axis;
 }
 
+double biquad_magnitude_db(const BiquadCoefficients& k, double phi) {
+    const double b0 = k.b0, b1 = k.b1, b2 = k.b2, a1 = k.a1, a2 = k.a2;
+    const double phi2 = phi * phi;
+    const double num =
+        (b0 + b1 + b2) * (b0 + b1 + b2) - 4 * (b0 * b1 + 4 * b0 * b2 + b1 * b2) * phi + 16 * b0 * b2 * phi2;
+    const double den = (1 + a1 + a2) * (1 + a1 + a2) - 4 * (a1 + 4 * a2 + a1 * a2) * phi + 16 * a2 * phi2;
+    return 10 * std::log10(num) - 10 * std::log10(den);
+}
+
 std::optional<ResponseCurve> band_response(int code, double gainDb, double freqHz, double q, int plotWidth) {
     if (code == kFilterOff) return std::nullopt;
     const BiquadCoefficients k = compute_biquad(code, gainDb, freqHz, q, kDeviceSampleRate);
-    const double b0 = k.b0, b1 = k.b1, b2 = k.b2, a1 = k.a1, a2 = k.a2;
-    const double numDc = (b0 + b1 + b2) * (b0 + b1 + b2), numLin = 4 * (b0 * b1 + 4 * b0 * b2 + b1 * b2),
-                 numSq = 16 * b0 * b2;
-    const double denDc = (1 + a1 + a2) * (1 + a1 + a2), denLin = 4 * (a1 + 4 * a2 + a1 * a2), denSq = 16 * a2;
-
     const DisplayAxis& axis = GetDisplayAxis();
     ResponseCurve curve;
-    for (size_t i = 0; i < curve.size(); ++i) {
-        const double phi = axis.phi[i], phi2 = phi * phi;
-        curve[i] = float(10 * std::log10(numDc - numLin * phi + numSq * phi2) -
-                         10 * std::log10(denDc - denLin * phi + denSq * phi2));
-    }
+    for (size_t i = 0; i < curve.size(); ++i) curve[i] = float(biquad_magnitude_db(k, axis.phi[i]));
     if (code == kFilterPeq && plotWidth > 0) curve[MarkerPoint(freqHz, plotWidth)] = float(gainDb);
     return curve;
 }

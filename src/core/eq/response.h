@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/eq/band_record.h"
+#include "core/eq/biquad.h"
 
 namespace dsptune {
 
@@ -21,6 +22,9 @@ struct DisplayAxis {
     std::array<double, kDisplayPoints> phi;
 };
 const DisplayAxis& GetDisplayAxis();
+
+// The magnitude in dB of a biquad at phi = sin^2(pi f / fs), from |H|^2 written in phi.
+double biquad_magnitude_db(const BiquadCoefficients& k, double phi);
 
 // The band's magnitude in dB at every axis point; nothing for code 0 (the band is not drawn and not
 // summed). A PEQ band (code 1) has the point under its marker set to its gain exactly, so the drawn peak

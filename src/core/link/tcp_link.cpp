@@ -64,7 +64,13 @@ thread_local LinkThread t_linkThread;
 class TcpConnection : public StreamWriter {
   public:
     explicit TcpConnection(int fd) : fd_(fd), lastReceiveMs_(NowMs()) {}
-    ~TcpConnection() override { close(fd_); }
+    // Never on one of the connection's own threads.
+    ~TcpConnection() override {
+        Shutdown();
+        for (std::thread* t : {&recv_, &writer_, &watchdog_})
+            if (t->joinable()) t->join();
+        close(fd_);
+    }
 
     int SendRaw(std::span<const uint8_t> bytes) override {
         return int(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
@@ -80,12 +86,6 @@ class TcpConnection : public StreamWriter {
     void Shutdown() {
         shutdown(fd_, SHUT_RDWR);
         Wake();
-    }
-
-    // The caller is none of the connection's threads.
-    void Join() {
-        for (std::thread* t : {&recv_, &writer_, &watchdog_})
-            if (t->joinable()) t->join();
     }
 
     // The end of the connection seen from one of its own threads (a receive error, the watchdog).
@@ -249,11 +249,9 @@ std::unique_ptr<TcpConnection> g_connection;
 std::mutex g_hostLock;
 TcpHost g_host;
 
-// Ends the previous connection's stream, joins its threads and takes it away from the senders.
+// Takes the connection away from the senders, ends its stream and joins its threads.
 void ReleaseConnection() {
     if (!g_connection) return;
-    g_connection->Shutdown();
-    g_connection->Join();
     {
         std::lock_guard guard(Link().linkLock);
         StreamWriter* mine = g_connection.get();

@@ -29,6 +29,13 @@ class UsbConnection : public ReportWriter {
     UsbConnection(std::unique_ptr<HidDevice> device, std::string path)
         : device_(std::move(device)), path_(std::move(path)) {}
 
+    // Never on the reader thread. Closing the handle ends a read that is still waiting, so the join
+    // is bounded.
+    ~UsbConnection() override {
+        device_->Close();
+        if (reader_.joinable()) reader_.join();
+    }
+
     int WriteReport(const Report& report) override { return device_->Write(report); }
     const std::string& path() const { return path_; }
 
@@ -37,12 +44,6 @@ class UsbConnection : public ReportWriter {
     }
 
     bool WaitReaderExited() { return readerExited_.Wait(kReaderExitWait); }
-
-    // Closing the handle ends a read that is still waiting, so the join is bounded.
-    void CloseAndJoin() {
-        device_->Close();
-        if (reader_.joinable()) reader_.join();
-    }
 
   private:
     void ReadUsbThreadProc();
@@ -58,9 +59,8 @@ void UsbConnection::ReadUsbThreadProc() {
     Trace("start thread: ReadUsbThreadProc \n");
     while (link.connected) {
         Report buffer{};
-        int n;
-        do n = device_->Read(buffer, kReadPoll);
-        while (n == 0 && link.connected);
+        int n = 0;
+        while (n == 0 && link.connected) n = device_->Read(buffer, kReadPoll);
         if (n < 0) {
             Trace("Read Usb Error will return !\n");
             link.pollAllowed = false;
@@ -82,7 +82,7 @@ void UsbConnection::ReadUsbThreadProc() {
 std::mutex g_lifecycle;  // connect and close; never taken by the reader
 std::unique_ptr<UsbConnection> g_connection;
 
-// Takes the connection away from the senders, closes the device and joins the reader.
+// Takes the connection away from the senders; closing the device ends and joins the reader.
 void ReleaseConnection() {
     if (!g_connection) return;
     {
@@ -90,7 +90,6 @@ void ReleaseConnection() {
         ReportWriter* mine = g_connection.get();
         Link().usb.compare_exchange_strong(mine, nullptr);
     }
-    g_connection->CloseAndJoin();
     g_connection.reset();
 }
 

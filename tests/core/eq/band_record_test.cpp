@@ -65,7 +65,7 @@ TEST(EqRecordOffset, KnownOffsets) {
 TEST(EqRecordOffset, SlotsTileTheEqSets) {
     int expected = 0, records = 0;
     for (int set = 0; set < kEqSetCount; ++set) {
-        for (int band = 0; band < kEqSets[size_t(set)].slots; ++band, ++records) {
+        for (int band = 0; band < kEqSets[size_t(set)].slotCount; ++band, ++records) {
             EXPECT_EQ(eq_record_offset(set, band), expected) << set << "/" << band;
             expected += int(kBandRecordSize);
         }

@@ -1,0 +1,115 @@
+#include "gui/app/device_info_dialog.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+
+#include "core/link/link_state.h"
+#include "core/state/device_state.h"
+#include "gui/app/language.h"
+
+namespace dsptune {
+namespace {
+
+constexpr TextPair kTitle = {"关于", "About"};
+constexpr TextPair kOk = {"确定", "OK"};
+
+// Converter names by id; an id outside a row shows the id-0 text.
+constexpr std::array<const char*, 6> kMicConverters = {"未知",   "AK5358", "PCM4202",
+                                                       "AK5720", "CS5381", "未知"};
+constexpr std::array<const char*, 4> kMusicConverters = {"未知", "NONE", "PCM4202", "AK5720"};
+constexpr std::array<const char*, 5> kOutputConverters = {"未知", "AK4396", "CS4398", "耳放板", "PCM1794"};
+
+template <size_t N>
+QString ConverterName(const std::array<const char*, N>& names, uint8_t id) {
+    return QString::fromUtf8(names[id < N ? id : 0]);
+}
+
+template <typename Control>
+Control* Tagged(Control* control, int id) {
+    control->setProperty("ctrlId", id);
+    control->setObjectName(QString("ctrl%1").arg(id));
+    return control;
+}
+
+}  // namespace
+
+ConverterIds& DeviceConverterIds() {
+    static ConverterIds ids;
+    return ids;
+}
+
+void CaptureConverterIds() {
+    const auto& status = Device().status;
+    DeviceConverterIds() = {status[16], status[22], status[20], status[19], status[18], status[17]};
+}
+
+QString ConverterText(const ConverterIds& ids) {
+    return QString("MIC:%1\nMusic:%2\nCH12:%3\nCH34:%4\nCH56:%5\nCH78:%6 ")
+        .arg(ConverterName(kMicConverters, ids.mic), ConverterName(kMusicConverters, ids.music),
+             ConverterName(kOutputConverters, ids.ch12), ConverterName(kOutputConverters, ids.ch34),
+             ConverterName(kOutputConverters, ids.ch56), ConverterName(kOutputConverters, ids.ch78));
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent)
+    : QDialog(parent),
+      model_(Tagged(new QLabel(this), kModelId)),
+      mcu_(Tagged(new QLabel(this), kMcuId)),
+      dsp_(Tagged(new QLabel(this), kDspId)),
+      converters_(Tagged(new QLabel(this), kConvertersId)),
+      peak_(Tagged(new QCheckBox("Peak", this), kPeakId)) {
+    setWindowTitle(Tr(kTitle));
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(240, 250, 255));
+    setPalette(background);
+
+    auto* ok = Tagged(new QPushButton(Tr(kOk), this), 1);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{model_, mcu_, dsp_, converters_, peak_, ok})
+        layout->addWidget(control);
+
+    model_->hide();
+    mcu_->hide();
+    dsp_->hide();
+    peak_->hide();
+    peak_->setChecked(Link().statusPollEnabled);
+    connect(peak_, &QCheckBox::toggled, this, [](bool on) { Link().statusPollEnabled = on; });
+
+    if (Link().connected) {
+        const IdentityRecord& identity = Device().identity;
+        model_->setText(QString("Module:%1").arg(QString::fromStdString(identity.modelName())));
+        mcu_->setText(QString::asprintf("MCU Ver:%s CMD Ver:%02d", identity.mcuVersion().c_str(),
+                                        identity.protocolVersion() == kSupportedProtocol ? 1 : 0));
+        dsp_->setText(QString("DSP Ver:%1").arg(QString::fromStdString(identity.dspVersion())));
+        converters_->setText(ConverterText(DeviceConverterIds()));
+        mcu_->show();
+        dsp_->show();
+    }
+}
+
+void CAboutDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F11) return;  // swallowed; the hidden controls appear on the key-up
+    QDialog::keyPressEvent(event);
+}
+
+void CAboutDlg::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F11) return QDialog::keyReleaseEvent(event);
+    const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
+    if ((event->modifiers() & both) == both) {
+        model_->show();
+        peak_->show();
+    }
+}
+
+void ShowDeviceInfoDialog(QWidget* owner) {
+    CAboutDlg dialog(owner);
+    dialog.exec();
+}
+
+}  // namespace dsptune

@@ -1,0 +1,36 @@
+// dsptune: the desktop tuning editor.
+//   dsptune [--simulate] [--screenshot FILE] [--lang zh|en] [FILE.mode]
+#include <QApplication>
+#include <cstdio>
+
+#include "gui/app/tuner_app.h"
+
+namespace {
+
+bool Requested(int argc, char** argv, const char* option) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string_view(argv[i]) == option) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A screenshot needs no display.
+    if (Requested(argc, argv, "--screenshot") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QString error;
+    dsptune::AppOptions options = dsptune::ParseAppOptions(application.arguments(), &error);
+    if (!error.isEmpty()) {
+        std::fprintf(stderr,
+                     "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE] [--lang zh|en] [FILE]\n",
+                     qPrintable(error));
+        return 2;
+    }
+    // A screenshot run never stands in the way of (or hands over to) an editor the user has open.
+    if (!options.screenshot.isEmpty()) options.instanceKey.clear();
+    dsptune::CTunerApp app(std::move(options));
+    if (!app.start()) return app.exitCode();
+    return application.exec();
+}

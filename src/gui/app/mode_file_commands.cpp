@@ -1,0 +1,126 @@
+#include "gui/app/mode_file_commands.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "core/link/link_state.h"
+#include "core/link/opcodes.h"
+#include "core/link/senders.h"
+#include "core/link/trace.h"
+#include "core/state/mode_file.h"
+#include "core/state/synchronize.h"
+#include "gui/app/app_settings.h"
+#include "gui/app/language.h"
+#include "gui/app/notice_window.h"
+#include "gui/app/sync_dialog.h"
+#include "gui/app/user_prompts.h"
+
+namespace dsptune {
+namespace {
+
+constexpr TextPair kConnectFirst{"请先连接设备!", "Please connect device!"};
+
+void ShowFileError(QWidget* owner, const std::string& error) {
+    Prompt(owner, QString::fromStdString(error), QStringLiteral("Can't write to file"), QMessageBox::Warning);
+}
+
+void ShowVersionNotSupported(QWidget* owner) {
+    Prompt(owner, QStringLiteral("Mode file version not support!"), QStringLiteral("Info"),
+           QMessageBox::Information);
+}
+
+bool ConnectedOrNotice() {
+    if (Link().connected) return true;
+    ShowNotice(Tr(kConnectFirst), 1100);
+    return false;
+}
+
+}  // namespace
+
+bool CModeFileCommands::load(const QString& path) {
+    std::string error;
+    if (LoadModeFile(path.toStdString(), &error) == 1) return true;
+    if (!error.empty()) ShowFileError(owner_, error);
+    ShowVersionNotSupported(owner_);
+    return false;
+}
+
+void CModeFileCommands::startWrite() {
+    Trace("Start thread:SynchronizeData\n");
+    StartSynchronizeWrite();
+    ShowSyncDialog({}, owner_);
+}
+
+void CModeFileCommands::addRecent(const QString& path) {
+    AddRecentFile(path);
+    if (recentFilesChanged) recentFilesChanged();
+}
+
+void CModeFileCommands::open() {
+    if (!ConnectedOrNotice()) return;
+    const QString path = ChooseModeFile(owner_, {false, {}});
+    if (path.isEmpty()) return;
+    pendingSlot_ = PendingSlotFromFileName(path.toStdString());
+    if (!load(path)) {
+        // Nothing is written, so no slot may be stored either.
+        pendingSlot_ = -1;
+        return;
+    }
+    startWrite();
+    addRecent(path);
+}
+
+void CModeFileCommands::storeAndWrite(const QString& path) {
+    LinkState& link = Link();
+    link.parametersModified = false;
+    SendBytes({op::kStoreSlot, link.currentModeSlot.load(), -1});
+    std::string error;
+    if (SaveModeFile(path.toStdString(), &error) != 1) {
+        ShowFileError(owner_, error);
+        return;
+    }
+    addRecent(path);
+}
+
+void CModeFileCommands::save() {
+    if (!ConnectedOrNotice()) return;
+    const QString path = ChooseModeFile(owner_, {true, QStringLiteral("name")});
+    if (path.isEmpty()) return;
+    storeAndWrite(path);
+}
+
+void CModeFileCommands::openDocument(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        Prompt(owner_, QStringLiteral("文件不存在！"), QStringLiteral("文件打开错误"),
+               QMessageBox::Information);
+        return;
+    }
+    if (file.suffix().compare(QStringLiteral("mode"), Qt::CaseInsensitive) != 0 || !Link().connected) return;
+    if (!load(path)) return;
+    startWrite();
+    addRecent(path);
+}
+
+bool CModeFileCommands::saveOnExit() {
+    if (!Link().parametersModified) return true;
+    const TextPair question{"参数已改动，请问是否需要保存?\r\n提示：保存成电脑文件并同时保存至机器的当前模式",
+                            "parameter value is changed, do you want save it ?"};
+    const TextPair title{"保存?", "Save?"};
+    const auto answer = Prompt(owner_, Tr(question), Tr(title), QMessageBox::Question,
+                               QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) return false;
+    if (answer == QMessageBox::Yes) {
+        const QString path = ChooseModeFile(owner_, {true, QStringLiteral("preset")});
+        if (!path.isEmpty()) storeAndWrite(path);
+    }
+    return true;
+}
+
+int CModeFileCommands::takePendingSlot() {
+    const int slot = pendingSlot_;
+    pendingSlot_ = -1;
+    return slot;
+}
+
+}  // namespace dsptune

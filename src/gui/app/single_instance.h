@@ -1,0 +1,34 @@
+#pragma once
+// One running editor per user: the first start holds a lock file and listens on a local socket of the
+// same name; a later start finds the lock taken, asks the first to raise its window and ends.
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+namespace dsptune {
+
+class CSingleInstance : public QObject {
+    Q_OBJECT
+  public:
+    enum class Claim {
+        kFirst,               // this is the first instance; raiseRequested() reports later starts
+        kRaisedOther,         // another instance runs and was asked to raise its window
+        kOtherWithoutWindow,  // another instance holds the lock but does not answer
+        kFailed,              // the lock could not be created
+    };
+
+    explicit CSingleInstance(const QString& key, QObject* parent = nullptr);
+
+    Claim claim();
+
+  signals:
+    void raiseRequested();
+
+  private:
+    QString key_;
+    QLockFile lock_;
+    QLocalServer server_;
+};
+
+}  // namespace dsptune

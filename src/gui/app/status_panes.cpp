@@ -1,0 +1,136 @@
+#include "gui/app/status_panes.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <algorithm>
+#include <array>
+
+#include "core/link/link_state.h"
+#include "core/state/device_state.h"
+#include "gui/app/language.h"
+
+namespace dsptune {
+namespace {
+
+constexpr TextPair kUsbConnected = {"USB：已连接", "USB:Connected"};
+constexpr TextPair kIpConnected = {"IP：已连接", "IP:Connected"};
+constexpr TextPair kDisconnected = {"未连接", "Disconnected"};
+constexpr TextPair kCurrentMode = {"当前模式:%1", "Current Mode:%1"};
+constexpr TextPair kFrequency = {"频率:%1", "Freq:%1"};
+constexpr TextPair kBattery = {"电   量:%1", "Battary: %1"};
+
+constexpr std::array<const char*, 6> kBars = {"_________", "■_______", "■■______",
+                                              "■■■____",   "■■■■__",   "■■■■■"};
+
+// Lowest value above which each level (1..5) is shown.
+int LevelAbove(int value, const std::array<int, 5>& thresholds) {
+    for (int level = 5; level >= 1; --level)
+        if (value > thresholds[level - 1]) return level;
+    return 0;
+}
+
+// Status bytes of wireless microphone A (8..11) and B (12..15).
+enum MicByte { kRf = 0, kAf = 1, kChannel = 2, kBatteryByte = 3 };
+uint8_t MicByteOf(int mic, MicByte which) {
+    return Device().status[8 + 4 * mic + which];
+}
+
+// The receiver's channel table: steps 0..204 without 13, 78, 103, 104 and 105.
+std::array<int, 200> ChannelSteps() {
+    std::array<int, 200> steps{};
+    size_t n = 0;
+    for (int step = 0; step <= 204; ++step)
+        if (step != 13 && step != 78 && (step < 103 || step > 105)) steps[n++] = step;
+    return steps;
+}
+
+}  // namespace
+
+QString ConnectionPaneText() {
+    if (!Link().connected) return Tr(kDisconnected);
+    return Tr(Link().networkMode ? kIpConnected : kUsbConnected);
+}
+
+QColor ConnectionPaneColor() {
+    return Link().connected ? QColor(0, 150, 0) : QColor(220, 0, 0);
+}
+
+QString ModePaneText() {
+    const int slot = Link().currentModeSlot;
+    return Tr(kCurrentMode).arg(slot >= 0 && slot <= 3 ? QString("M%1").arg(slot + 1) : QString());
+}
+
+QString LevelBars(int level) {
+    return QString::fromUtf8(kBars[std::clamp(level, 0, 5)]);
+}
+
+int RfLevel(uint8_t value) {
+    return LevelAbove(value, {150, 170, 190, 210, 230});
+}
+
+int AfLevel(uint8_t value) {
+    return LevelAbove(value, {0, 3, 6, 9, 12});
+}
+
+int BatteryLevel(uint8_t value) {
+    return LevelAbove(8 * value, {1330, 1408, 1524, 1562, 1610});
+}
+
+QString ChannelFrequencyText(uint8_t channelIndex) {
+    static const std::array<int, 200> steps = ChannelSteps();
+    const int step = channelIndex < steps.size() ? steps[channelIndex] : 0;
+    return QString::asprintf("%.2fMHz", 665.25 + step * 0.5);
+}
+
+QString MicPaneText(int updateId) {
+    if (updateId < kMicPaneFirstId || updateId > kMicPaneLastId) return {};
+    const int place = (updateId - kMicPaneFirstId) % kMicPaneSecondPlace;
+    const int mic = place / 3;
+    switch (place % 3) {
+        case 0:
+            return QString("RF:%1 AF:%2")
+                .arg(LevelBars(RfLevel(MicByteOf(mic, kRf))), LevelBars(AfLevel(MicByteOf(mic, kAf))));
+        case 1:
+            return Tr(kFrequency).arg(ChannelFrequencyText(MicByteOf(mic, kChannel)));
+        default:
+            return Tr(kBattery).arg(LevelBars(BatteryLevel(MicByteOf(mic, kBatteryByte))));
+    }
+}
+
+CStatusPanes::CStatusPanes(QStatusBar* bar) : QObject(bar) {
+    for (int id : {kConnectionPaneId, kModePaneId}) {
+        auto* label = new QLabel(bar);
+        label->setProperty("ctrlId", id);
+        label->setObjectName(QString("ctrl%1").arg(id));
+        bar->addPermanentWidget(label);
+        panes_[id] = label;
+    }
+    Refresh();
+}
+
+QLabel* CStatusPanes::createMicPane(int updateId, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setProperty("ctrlId", updateId);
+    label->setObjectName(QString("ctrl%1").arg(updateId));
+    panes_[updateId] = label;
+    label->setText(MicPaneText(updateId));
+    return label;
+}
+
+QLabel* CStatusPanes::pane(int id) const {
+    const auto found = panes_.find(id);
+    return found == panes_.end() ? nullptr : found->second;
+}
+
+void CStatusPanes::Refresh() {
+    QLabel* connection = panes_[kConnectionPaneId];
+    connection->setText(ConnectionPaneText());
+    QPalette colour = connection->palette();
+    colour.setColor(QPalette::WindowText, ConnectionPaneColor());
+    connection->setPalette(colour);
+    panes_[kModePaneId]->setText(ModePaneText());
+    for (const auto& [id, label] : panes_)
+        if (id >= kMicPaneFirstId && label) label->setText(MicPaneText(id));
+}
+
+}  // namespace dsptune

@@ -1,0 +1,110 @@
+#include "gui/app/tuner_app.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "core/link/simulated_hid_backend.h"
+#include "core/link/usb_link.h"
+#include "core/sim/simulated_processor.h"
+#include "gui/app/language.h"
+#include "gui/app/main_frame.h"
+#include "gui/app/mode_file_commands.h"
+#include "gui/app/screenshot.h"
+#include "gui/app/single_instance.h"
+#include "gui/app/tuner_view.h"
+
+namespace dsptune {
+namespace {
+
+constexpr int kScreenshotWidth = 1280, kScreenshotHeight = 800;
+
+}  // namespace
+
+AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
+    AppOptions options;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (a == QLatin1String("--simulate")) {
+            options.simulate = true;
+        } else if (a == QLatin1String("--screenshot") && hasValue) {
+            options.screenshot = arguments[++i];
+        } else if (a == QLatin1String("--lang") && hasValue &&
+                   (arguments[i + 1] == QLatin1String("zh") || arguments[i + 1] == QLatin1String("en"))) {
+            options.language = arguments[++i] == QLatin1String("en") ? 1 : 0;
+        } else if (a.startsWith(QLatin1String("--"))) {
+            *error = QStringLiteral("unknown or incomplete option %1").arg(a);
+        } else {
+            options.documents << a;
+        }
+    }
+    return options;
+}
+
+CTunerApp::CTunerApp(AppOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
+
+CTunerApp::~CTunerApp() {
+    frame_.reset();
+    if (simulatedHid_) SetHidBackend(nullptr);
+}
+
+bool CTunerApp::claimInstance() {
+    instance_ = std::make_unique<CSingleInstance>(options_.instanceKey);
+    switch (instance_->claim()) {
+        case CSingleInstance::Claim::kFirst:
+            connect(instance_.get(), &CSingleInstance::raiseRequested, this, [this] {
+                if (frame_) frame_->raiseToFront();
+            });
+            return true;
+        case CSingleInstance::Claim::kRaisedOther:
+            exitCode_ = 0;
+            return false;
+        case CSingleInstance::Claim::kOtherWithoutWindow:
+            QMessageBox::warning(nullptr, QString::fromUtf8(CMainFrame::kTitle),
+                                 QStringLiteral("已有一个实例在运行，但找不到它的主窗口！"));
+            break;
+        case CSingleInstance::Claim::kFailed:
+            QMessageBox::critical(nullptr, QString::fromUtf8(CMainFrame::kTitle),
+                                  QStringLiteral("创建信标对象失败，程序退出！"));
+            break;
+    }
+    exitCode_ = 1;
+    return false;
+}
+
+bool CTunerApp::start() {
+    if (!options_.instanceKey.isEmpty() && !claimInstance()) return false;
+    if (options_.language >= 0) SetLanguageIndex(options_.language);
+    if (options_.simulate) {
+        simulated_ = std::make_unique<SimulatedProcessor>();
+        simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
+        SetHidBackend(simulatedHid_.get());
+    }
+    frame_ = std::make_unique<CMainFrame>();
+    if (!options_.screenshot.isEmpty()) {
+        frame_->resize(kScreenshotWidth, kScreenshotHeight);
+        CaptureWhenReady(*frame_, options_.screenshot);
+    }
+    openDocumentsWhenReady();
+    frame_->show();
+    return true;
+}
+
+// Files named on the command line are opened once the first synchronisation has been handled, so a
+// mode file given with a connected device is loaded and written to it.
+void CTunerApp::openDocumentsWhenReady() {
+    if (options_.documents.isEmpty()) return;
+    CTunerView& view = frame_->view();
+    auto open = [this, &view] {
+        for (const QString& path : options_.documents) view.modeFiles().openDocument(path);
+    };
+    connect(&view, &CTunerView::synchronized, this, open, Qt::SingleShotConnection);
+    connect(
+        &view, &CTunerView::connectAttempted, this,
+        [open](bool connected) {
+            if (!connected) open();
+        },
+        Qt::SingleShotConnection);
+}
+
+}  // namespace dsptune

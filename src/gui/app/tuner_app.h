@@ -1,0 +1,53 @@
+#pragma once
+// The application object: options of the command line, the single-instance rule, the profile, the
+// main frame and, with --simulate, the in-process simulated processor presented as the USB device.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace dsptune {
+
+class CMainFrame;
+class CSingleInstance;
+class SimulatedHidBackend;
+class SimulatedProcessor;
+
+struct AppOptions {
+    bool simulate = false;  // --simulate
+    QString screenshot;     // --screenshot FILE
+    int language = -1;      // --lang zh|en
+    QStringList documents;  // files to open (document-open entry)
+    QString instanceKey = QStringLiteral("ROWAN V1.0");
+};
+
+// Reads the options from the arguments (program name first). *error names a bad option.
+AppOptions ParseAppOptions(const QStringList& arguments, QString* error);
+
+class CTunerApp : public QObject {
+    Q_OBJECT
+  public:
+    explicit CTunerApp(AppOptions options, QObject* parent = nullptr);
+    ~CTunerApp() override;
+
+    // The start-up steps. Returns true when the event loop should run; otherwise the program ends
+    // with exitCode() (a second start that raised the first window ends with 0).
+    bool start();
+    int exitCode() const { return exitCode_; }
+
+    CMainFrame* frame() const { return frame_.get(); }
+    SimulatedProcessor* simulatedProcessor() const { return simulated_.get(); }
+
+  private:
+    bool claimInstance();
+    void openDocumentsWhenReady();
+
+    AppOptions options_;
+    int exitCode_ = 0;
+    std::unique_ptr<CSingleInstance> instance_;
+    std::unique_ptr<SimulatedProcessor> simulated_;
+    std::unique_ptr<SimulatedHidBackend> simulatedHid_;
+    std::unique_ptr<CMainFrame> frame_;
+};
+
+}  // namespace dsptune

@@ -1,0 +1,180 @@
+#include "gui/app/tuner_view.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+#include "core/link/link_state.h"
+#include "core/link/usb_link.h"
+#include "core/state/device_state.h"
+#include "gui/app/app_settings.h"
+#include "gui/app/device_info_dialog.h"
+#include "gui/app/input_source_layout.h"
+#include "gui/app/language.h"
+#include "gui/app/master_controls.h"
+#include "gui/app/master_table.h"
+#include "gui/app/mode_file_commands.h"
+#include "gui/app/mode_slot_commands.h"
+#include "gui/app/modeless_windows.h"
+#include "gui/app/network_dialog.h"
+#include "gui/app/notice_window.h"
+#include "gui/app/qt_link_events.h"
+#include "gui/app/ribbon_layout.h"
+#include "gui/app/user_prompts.h"
+#include "gui/widgets/ribbon_bar.h"
+
+namespace dsptune {
+namespace {
+
+const QColor kPageBackground(240, 250, 255);
+
+bool IsOneOf(int id, const int (&ids)[3]) {
+    return std::find(std::begin(ids), std::end(ids), id) != std::end(ids);
+}
+
+}  // namespace
+
+CTunerView::CTunerView(CRibbonBar& ribbon, QWidget* parent)
+    : QWidget(parent),
+      ribbon_(ribbon),
+      events_(new QtLinkEvents(this)),
+      master_(std::make_unique<CMasterControls>(ribbon)),
+      slots_(std::make_unique<CModeSlotCommands>(this)),
+      files_(std::make_unique<CModeFileCommands>(this)) {
+    setMinimumSize(kMinimumWidth, kMinimumHeight);
+    setAutoFillBackground(false);
+    connect(events_, &QtLinkEvents::linkMessage, this, &CTunerView::onLinkMessage);
+    connectTimer_.setSingleShot(true);
+    connect(&connectTimer_, &QTimer::timeout, this, &CTunerView::onConnectTimer);
+    connect(&statusTimer_, &QTimer::timeout, this, &CTunerView::onStatusTimer);
+    connect(&pitchTimer_, &QTimer::timeout, this, [this] { master_->refreshPitch(); });
+    master_->pitchChanged = [this] {
+        if (Link().connected) pitchTimer_.start(kPitchRefreshMs);
+    };
+    connect(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged, this,
+            &CTunerView::retranslate);
+}
+
+CTunerView::~CTunerView() {
+    shutdown();
+}
+
+void CTunerView::start() {
+    InitialiseDeviceState();
+    ReadLanguageSetting();
+    ReadQtOption();
+    Link().events = events_;
+    Link().statusPollEnabled = true;
+    watcher_ = std::make_unique<DeviceWatcher>(CurrentHidBackend(),
+                                               [this](DeviceChange change, const std::string& path) {
+                                                   QMetaObject::invokeMethod(
+                                                       this,
+                                                       [this, change, path] {
+                                                           if (change == DeviceChange::kArrival)
+                                                               onDeviceArrival();
+                                                           else
+                                                               onDeviceRemoval(path);
+                                                       },
+                                                       Qt::QueuedConnection);
+                                               });
+    ShowEditor(kEditorChannel, 0);
+    master_->refresh();
+    load_language_table();
+    connectTimer_.start(kConnectDelayMs);
+}
+
+void CTunerView::ShowEditor(int kind, int argument) {
+    if (kind == kEditorOutput) lastOutputChannel_ = argument;
+    if (kind == kind_) {
+        if (page_) page_->switchTo(argument);
+        return;
+    }
+    if (page_) {
+        page_->hide();
+        page_->deleteLater();
+        page_ = nullptr;
+    }
+    kind_ = kind;
+    if (const EditorFactory* factory = FindEditorFactory(kind)) {
+        page_ = (*factory)(argument, this);
+        if (page_) {
+            page_->setGeometry(rect());
+            connect(page_, &CEditorPage::eqStateChanged, this, &CTunerView::eqCommandsChanged);
+            page_->show();
+        }
+    }
+    emit eqCommandsChanged();
+}
+
+void CTunerView::onCategoryChanged(bool output) {
+    if (output)
+        ShowEditor(kEditorOutput, lastOutputChannel_);
+    else
+        ShowEditor(kEditorChannel, 0);
+    master_->refresh();
+}
+
+void CTunerView::stepValue(int sliderId, int step) {
+    master_->step(sliderId, step);
+}
+
+void CTunerView::onCommand(int id) {
+    if (master_->handle(id) || slots_->handle(id)) return;
+    if (IsOneOf(id, kOpenIds)) {
+        files_->open();
+    } else if (IsOneOf(id, kSaveIds)) {
+        files_->save();
+    } else if (id == kEqBypassId) {
+        if (page_ && page_->hasEq()) page_->toggleEqBypass();
+        emit eqCommandsChanged();
+    } else if (id == kEqResetId) {
+        resetEq();
+    } else if (id == kLanguageId) {
+        SwitchLanguage();
+    } else if (id == kAboutId) {
+        ShowDeviceInfoDialog(window());
+    } else {
+        openWindow(id);
+    }
+}
+
+void CTunerView::resetEq() {
+    if (!page_ || !page_->hasEq()) return;
+    const TextPair question{"您确定重置当前均衡吗?", "Are you sure reset the EQ?"};
+    const TextPair title{"信息", "Information"};
+    if (AskYesNo(window(), Tr(question), Tr(title))) page_->resetEq();
+}
+
+void CTunerView::openWindow(int id) {
+    ModelessWindows& windows = ShellWindows();
+    if (id == kNetworkId) {
+        windows.adopt(kNetworkWindow, ShowNetworkDialog(window(), [this] { runConnectedSequence(5000); }));
+    } else if (id == kFeaturesId) {
+        windows.open(kFeaturesWindow, 0, window());
+    } else if (id == kRemoteId) {
+        if (Link().connected) windows.open(kRemoteWindow, 0, window());
+    } else if (id == kInputSourceId) {
+        const InputSourceChoice choice =
+            ChooseInputSourceWindow(Device().extras[0], Device().identity.modelName());
+        windows.open(choice.dialog, choice.layout, window());
+    } else if (id == kPlugControlId) {
+        if (!Link().connected) ShowNotice(Tr(TextPair{"请先连接机器", "Please connect device"}), 1100);
+        if (windows.open(kPlugControlWindow, 0, window())) Link().pollAllowed = false;
+    }
+}
+
+void CTunerView::retranslate() {
+    RelabelRibbon(ribbon_);
+    if (page_) page_->retranslate();
+    ShellWindows().retranslateAll();
+}
+
+void CTunerView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (page_) page_->setGeometry(rect());
+}
+
+void CTunerView::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), kPageBackground);
+}
+
+}  // namespace dsptune

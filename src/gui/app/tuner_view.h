@@ -1,0 +1,109 @@
+#pragma once
+// The main view: centre of the device connection and host of one embedded editing page. It connects
+// at start-up (timer 1) and on device arrival, polls the status (timer 3), refreshes the pitch
+// (timer 4), handles the link's messages 1001..1007 and every command of the ribbon.
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "core/link/device_watcher.h"
+#include "gui/app/editor_page.h"
+
+namespace dsptune {
+
+class CMasterControls;
+class CModeFileCommands;
+class CModeSlotCommands;
+class CRibbonBar;
+class QtLinkEvents;
+
+class CTunerView : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kMinimumWidth = 1024, kMinimumHeight = 520;
+    static constexpr int kConnectDelayMs = 250;   // timer 1
+    static constexpr int kStatusPollMs = 500;     // timer 3
+    static constexpr int kPitchRefreshMs = 2000;  // timer 4
+
+    CTunerView(CRibbonBar& ribbon, QWidget* parent = nullptr);
+    ~CTunerView() override;
+
+    // The start-up steps: device defaults, decoded image, page 313, language table, timer 1.
+    void start();
+
+    // The page host. The same kind again switches the shown page (see CEditorPage::switchTo);
+    // another kind destroys the shown page and creates the new one from its registered factory.
+    void ShowEditor(int kind, int argument = 0);
+    CEditorPage* editor() const { return page_; }
+    int editorKind() const { return kind_; }
+    // The output channel the Output category shows (pages set it when the user picks one).
+    void setLastOutputChannel(int channel) { lastOutputChannel_ = channel; }
+
+    // Every command of the ribbon, menus and status bar, by id.
+    void onCommand(int id);
+    // The frame's category change: the matching page, then the master controls.
+    void onCategoryChanged(bool output);
+    // One wheel step over the value whose slider is sliderId (both twins move and send).
+    void stepValue(int sliderId, int step);
+
+    CModeFileCommands& modeFiles() { return *files_; }
+    CMasterControls& masterControls() { return *master_; }
+
+    // Connected sequence: balloon, delayed full read behind the sync dialog, timers 3 and 4.
+    void runConnectedSequence(int balloonMs);
+    // Save on exit, then opcode 138 and the transport closed. False when the user cancels.
+    bool confirmClose();
+    void shutdown();
+
+    // Message 1002 and the device changes, as the link threads deliver them.
+    void onSyncDone();
+    void onDeviceArrival();
+    void onDeviceRemoval(const std::string& path);
+
+    bool connectNoticePending() const { return connectNoticePending_; }
+    bool pollTimersActive() const { return statusTimer_.isActive() || pitchTimer_.isActive(); }
+
+  signals:
+    // Timer 1 tried the device (connected or not).
+    void connectAttempted(bool connected);
+    // A 1002 was handled with matching protocol version.
+    void synchronized();
+    // The EQ commands' state may have changed (page change, bypass toggled).
+    void eqCommandsChanged();
+    // 1001 for the remote learning window.
+    void remoteProgress(int value);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void onLinkMessage(int message, qintptr wParam, qintptr lParam);
+    void onConnectTimer();
+    void onStatusTimer();
+    void stopPollTimers();
+    void closeConnection(bool notifyDevice);
+    void refreshAfterSynchronization();
+    void retranslate();
+    void openWindow(int id);
+    void resetEq();
+
+    CRibbonBar& ribbon_;
+    QtLinkEvents* events_;
+    std::unique_ptr<CMasterControls> master_;
+    std::unique_ptr<CModeSlotCommands> slots_;
+    std::unique_ptr<CModeFileCommands> files_;
+    std::unique_ptr<DeviceWatcher> watcher_;
+    QPointer<CEditorPage> page_;
+    int kind_ = 0;
+    int lastOutputChannel_ = 0;
+    bool connectNoticePending_ = false;
+    bool mismatchBoxAllowed_ = true;
+    QTimer connectTimer_;  // 1
+    QTimer statusTimer_;   // 3
+    QTimer pitchTimer_;    // 4
+};
+
+}  // namespace dsptune

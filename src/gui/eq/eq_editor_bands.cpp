@@ -1,0 +1,114 @@
+#include "gui/eq/eq_editor_bands.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "core/eq/crossover_family.h"
+#include "core/eq/eq_sets.h"
+#include "core/eq/filter_code.h"
+#include "core/eq/response.h"
+
+namespace dsptune {
+
+namespace {
+
+constexpr double kPeqQ = 1.41;
+constexpr double kShapeQ = 0.7;
+
+// Codes of a composite master and its sections for types 0..5 (OFF gives flat sections like PEQ).
+constexpr std::array<CrossoverCodes, kUserFilterCodes> kCompositeShapes{{
+    {1, 1, 1, 1},
+    {1, 1, 1, 1},
+    {18, 20, 1, 1},
+    {19, 21, 1, 1},
+    {4, 1, 1, 1},
+    {5, 1, 1, 1},
+}};
+
+}  // namespace
+
+void EqEditorBands::SetEqSet(int set) {
+    set_ = set;
+    bands_.clear();
+    for (int hz : ResetFrequencies(set)) bands_.push_back({0.0f, float(hz), float(kPeqQ), kFilterPeq});
+}
+
+std::span<const int> EqEditorBands::DefaultFrequencies(int set) {
+    return ResetFrequencies(set);
+}
+
+void EqEditorBands::LoadFromEqBlock() {
+    const std::vector<EqBandRecord> records = ReadSetRecords(set_);
+    for (int band = 0; band < std::min(Count(), int(records.size())); ++band) {
+        const EqBandRecord& r = records[size_t(band)];
+        SetBandType(band, r.code);
+        SetBandGain(band, r.gainDb);
+        SetBandFrequency(band, r.freqHz);
+        SetBandQ(band, r.q);
+    }
+}
+
+bool EqEditorBands::IsCompositeMaster(int band) const {
+    return IsChannelSet(set_) && band == kCompositeMaster && Count() > kCompositeMaster + kCompositeSections;
+}
+
+std::span<const EqBandRecord> EqEditorBands::Linked(int band) const {
+    return std::span(bands_).subspan(size_t(band), IsCompositeMaster(band) ? 1 + kCompositeSections : 1);
+}
+
+void EqEditorBands::SetBandType(int band, int code) {
+    if (!Contains(band)) return;
+    EqBandRecord& b = bands_[size_t(band)];
+    b.code = uint8_t(code);
+    if (code == kFilterPeq) b.q = float(kPeqQ);
+    if (code >= kFilterLowPass && code <= kFilterHighShelf) {
+        SetBandGain(band, 0);
+        b.q = float(kShapeQ);
+    }
+}
+
+void EqEditorBands::SetBandGain(int band, double gainDb) {
+    if (!Contains(band)) return;
+    EqBandRecord& b = bands_[size_t(band)];
+    const bool gainless = b.code == kFilterLowPass || b.code == kFilterHighPass || b.code > kFilterHighShelf;
+    b.gainDb = gainless ? 0.0f : float(std::clamp(gainDb, kMinGainDb, kMaxGainDb));
+}
+
+void EqEditorBands::SetBandQ(int band, double q) {
+    if (!Contains(band) || std::fabs(q) < 1e-7) return;
+    EqBandRecord& b = bands_[size_t(band)];
+    b.q = float(std::clamp(q, 0.1, b.code == kFilterPeq ? 30.0 : 2.0));
+}
+
+void EqEditorBands::SetBandFrequency(int band, double freqHz) {
+    if (!Contains(band) || freqHz == 0) return;
+    const float hz = float(std::clamp(freqHz, kMinHz, kMaxHz));
+    for (size_t i = 0; i < Linked(band).size(); ++i) bands_[size_t(band) + i].freqHz = hz;
+}
+
+void EqEditorBands::ApplyMenuType(int band, int type) {
+    if (!Contains(band) || type < 0 || type >= kUserFilterCodes) return;
+    if (!IsCompositeMaster(band)) return SetBandType(band, type);
+    SetBandGain(band, 0);
+    const CrossoverCodes& codes = kCompositeShapes[size_t(type)];
+    for (int section = 0; section <= kCompositeSections; ++section)
+        SetBandType(band + section, codes[size_t(section)]);
+}
+
+void EqEditorBands::Store(int band, std::span<const EqBandRecord> values) {
+    for (size_t i = 0; i < values.size() && Contains(band + int(i)); ++i)
+        bands_[size_t(band) + i] = values[i];
+}
+
+int EqEditorBands::DisplayedType(int band) const {
+    if (!Contains(band)) return kFilterOff;
+    if (!IsCompositeMaster(band)) return Band(band).code;
+    CrossoverCodes codes{};
+    const auto linked = Linked(band);
+    for (size_t i = 0; i < codes.size(); ++i) codes[i] = linked[i].code;
+    const CrossoverShape shape = LookupCrossover(codes);
+    return shape.matched ? shape.type : kFilterOff;
+}
+
+}  // namespace dsptune

@@ -1,0 +1,157 @@
+#include "gui/eq/eq_editor_detail.h"
+
+#include <QBoxLayout>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <cmath>
+
+#include "core/eq/filter_code.h"
+#include "gui/eq/eq_editor_ids.h"
+#include "gui/widgets/bmp_slider.h"
+
+namespace dsptune {
+
+namespace {
+
+using namespace eq_ids;
+
+constexpr TextPair kTypeGroupCaption{"类型", "EQ Type"};
+constexpr std::array<TextPair, 3> kValueCaptions{{{"频率", "F"}, {"增益", "Gain"}, {"Q值", "Q"}}};
+constexpr int kPeqQMaximum = 3000, kShapeQMaximum = 200, kQMinimum = 10;
+
+QString FormatGain(double db) {
+    return QString::asprintf("%+-.1fdB", db);
+}
+QString FormatQ(double q) {
+    return QString::asprintf("%.2f", q);
+}
+
+bool HasGain(int type) {
+    return type == kFilterPeq || type == kFilterLowShelf || type == kFilterHighShelf;
+}
+
+}  // namespace
+
+CEqBandDetail::CEqBandDetail(QWidget* parent) : QWidget(parent) {
+    number_ = new QLabel(this);
+    TagControl(number_, kBandNumber);
+    QFont numberFont(QStringLiteral("Arial"));
+    numberFont.setPixelSize(24);
+    numberFont.setBold(true);
+    number_->setFont(numberFont);
+    QPalette numberColours = number_->palette();
+    numberColours.setColor(QPalette::WindowText, QColor(20, 200, 20));
+    number_->setPalette(numberColours);
+    number_->setAlignment(Qt::AlignCenter);
+
+    typeGroup_ = new QGroupBox(this);
+    TagControl(typeGroup_, kTypeGroup);
+    typeButtons_ = new QButtonGroup(this);
+    auto* typeLayout = new QVBoxLayout(typeGroup_);
+    for (int type = kFilterPeq; type <= kFilterHighShelf; ++type) {
+        QRadioButton* radio = new QRadioButton(typeGroup_);
+        TagControl(radio, kFirstTypeRadio + type - 1);
+        typeButtons_->addButton(radio, type);
+        typeLayout->addWidget(radio);
+        radios_[size_t(type - 1)] = radio;
+    }
+    connect(typeButtons_, &QButtonGroup::idClicked, this, &CEqBandDetail::typeClicked);
+
+    auto valueColumn = [this](int index, int groupId, CXBmpSlider*& slider, int sliderId, QLineEdit*& edit,
+                              int editId, int minimum, int maximum) {
+        QGroupBox* group = new QGroupBox(this);
+        TagControl(group, groupId);
+        valueGroups_[size_t(index)] = group;
+        slider = new CXBmpSlider(sliderId, Qt::Vertical, group);
+        slider->SetRange(minimum, maximum);
+        connect(slider, &CXBmpSlider::notify, this, &CEqBandDetail::OnSlider);
+        edit = new QLineEdit(group);
+        TagControl(edit, editId);
+        edit->installEventFilter(this);
+        auto* layout = new QVBoxLayout(group);
+        layout->addWidget(slider, 1, Qt::AlignHCenter);
+        layout->addWidget(edit);
+        return group;
+    };
+    QGroupBox* f = valueColumn(0, kFrequencyGroup, frequencySlider_, kFrequencySlider, frequencyEdit_,
+                               kFrequencyEdit, 20, 20000);
+    QGroupBox* g = valueColumn(1, kGainGroup, gainSlider_, kGainSlider, gainEdit_, kGainEdit, -150, 150);
+    QGroupBox* q = valueColumn(2, kQGroup, qSlider_, kQSlider, qEdit_, kQEdit, kQMinimum, kPeqQMaximum);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(number_);
+    left->addWidget(typeGroup_);
+    left->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->addLayout(left);
+    for (QGroupBox* group : {f, g, q}) layout->addWidget(group, 1);
+    SetLanguage(LanguageIndex());
+}
+
+void CEqBandDetail::SetLanguage(int language) {
+    language_ = language;
+    typeGroup_->setTitle(TextFor(kTypeGroupCaption, language));
+    for (size_t i = 0; i < valueGroups_.size(); ++i)
+        valueGroups_[i]->setTitle(TextFor(kValueCaptions[i], language));
+    for (int type = kFilterPeq; type <= kFilterHighShelf; ++type)
+        radios_[size_t(type - 1)]->setText(TextFor(*FilterCodeName(type), language));
+}
+
+void CEqBandDetail::SetBandNumber(int band) {
+    number_->setText(QString::number(band + 1));
+}
+
+void CEqBandDetail::Refresh(int displayedType, const EqBandRecord& band) {
+    gainEdit_->setText(FormatGain(band.gainDb));
+    gainSlider_->SetPos(int(std::lround(band.gainDb * 10)));
+    frequencyEdit_->setText(QString::asprintf("%.0fHz", band.freqHz));
+    frequencySlider_->SetPos(int(band.freqHz));
+    qSlider_->SetRange(kQMinimum, displayedType == kFilterPeq ? kPeqQMaximum : kShapeQMaximum);
+    qEdit_->setText(FormatQ(band.q));
+    qSlider_->SetPos(int(std::lround(band.q * 100)));
+
+    QAbstractButton* checked = typeButtons_->button(displayedType);
+    if (checked) {
+        checked->setChecked(true);
+    } else {  // type 0 or a fixed-shape code: no radio
+        typeButtons_->setExclusive(false);
+        for (QRadioButton* radio : radios_) radio->setChecked(false);
+        typeButtons_->setExclusive(true);
+    }
+    gainSlider_->setEnabled(HasGain(displayedType));
+    gainEdit_->setEnabled(HasGain(displayedType));
+}
+
+QString CEqBandDetail::GainText() const {
+    return gainEdit_->text();
+}
+QString CEqBandDetail::FrequencyText() const {
+    return frequencyEdit_->text();
+}
+QString CEqBandDetail::QText() const {
+    return qEdit_->text();
+}
+
+void CEqBandDetail::OnSlider(int message, int ctrlId) {
+    if (message != kSliderMoving) return;
+    if (ctrlId == kGainSlider) gainEdit_->setText(FormatGain(gainSlider_->Pos() / 10.0));
+    if (ctrlId == kFrequencySlider)
+        frequencyEdit_->setText(QString::asprintf("%dHz", frequencySlider_->Pos()));
+    if (ctrlId == kQSlider) qEdit_->setText(FormatQ(qSlider_->Pos() / 100.0));
+    emit editsEntered();
+}
+
+bool CEqBandDetail::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) emit editsEntered();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace dsptune

@@ -1,0 +1,84 @@
+#include "gui/eq/eq_panel_spline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace dsptune {
+
+namespace {
+
+// Calls segment(p0, c1, c2, p1) for the segments P[i] -> P[i+1], i in 0..count-1, every point
+// (neighbours included) taken through at(i).
+template <typename At, typename Segment>
+void ForEachSegment(ptrdiff_t count, double tension, At at, Segment segment) {
+    const double k = tension / 3.0;
+    for (ptrdiff_t i = 0; i < count; ++i) {
+        const QPointF p0 = at(i), p1 = at(i + 1);
+        segment(p0, p0 + k * (p1 - at(i - 1)), p1 - k * (at(i + 2) - p0), p1);
+    }
+}
+
+template <typename Segment>
+void ForEachOpenSegment(std::span<const QPointF> points, double tension, Segment segment) {
+    const ptrdiff_t last = ptrdiff_t(points.size()) - 1;
+    ForEachSegment(
+        last, tension, [&](ptrdiff_t i) { return points[size_t(std::clamp<ptrdiff_t>(i, 0, last))]; }, segment);
+}
+
+// Distance of p from the line through a and b.
+double DistanceFromLine(QPointF p, QPointF a, QPointF b) {
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    const QPointF r = p - a;
+    if (length == 0) return std::hypot(r.x(), r.y());
+    return std::fabs(d.x() * r.y() - d.y() * r.x()) / length;
+}
+
+QPointF CubicAt(QPointF p0, QPointF c1, QPointF c2, QPointF p1, double t) {
+    const double u = 1 - t;
+    return u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p1;
+}
+
+}  // namespace
+
+QPainterPath CardinalSpline(std::span<const QPointF> points, double tension) {
+    QPainterPath path;
+    if (points.empty()) return path;
+    path.reserve(int(points.size()));
+    path.moveTo(points.front());
+    ForEachOpenSegment(points, tension, [&](QPointF, QPointF c1, QPointF c2, QPointF p1) { path.cubicTo(c1, c2, p1); });
+    return path;
+}
+
+// A cubic strays from its chord by at most 3/4 of its control points' distance from the chord; n pieces
+// cut that by about n squared.
+void CardinalSplineLines(std::span<const QPointF> points, double tension, std::vector<QLineF>& lines) {
+    lines.clear();
+    if (points.size() < 2) return;
+    ForEachOpenSegment(points, tension, [&](QPointF p0, QPointF c1, QPointF c2, QPointF p1) {
+        const double stray = 0.75 * std::max(DistanceFromLine(c1, p0, p1), DistanceFromLine(c2, p0, p1));
+        const int pieces = std::clamp(int(std::ceil(std::sqrt(stray / 0.1))), 1, 32);
+        QPointF from = p0;
+        for (int n = 1; n <= pieces; ++n) {
+            const QPointF to = n == pieces ? p1 : CubicAt(p0, c1, c2, p1, double(n) / pieces);
+            lines.emplace_back(from, to);
+            from = to;
+        }
+    });
+}
+
+QPainterPath ClosedCardinalSpline(std::span<const QPointF> points, double tension) {
+    QPainterPath path;
+    if (points.empty()) return path;
+    const ptrdiff_t n = ptrdiff_t(points.size());
+    path.reserve(int(n) + 1);
+    path.moveTo(points.front());
+    ForEachSegment(
+        n, tension, [&](ptrdiff_t i) { return points[size_t((i + n) % n)]; },
+        [&](QPointF, QPointF c1, QPointF c2, QPointF p1) { path.cubicTo(c1, c2, p1); });
+    path.closeSubpath();
+    return path;
+}
+
+}  // namespace dsptune

@@ -1,0 +1,81 @@
+#pragma once
+// The read-only thumbnail of a 7-band effect EQ (echo or reverb EQ set): the summed curve on a fixed
+// 10 Hz..25 kHz, +-15 dB grid, a frame while hovered and "PASS" while the EQ is bypassed. It has its own
+// 56-point response code and never sends anything to the device; a click is reported to the parent.
+// Levels are kept in dB per point and placed on the widget when painted, so a resize needs no
+// recomputation.
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+
+#include "core/eq/band_record.h"
+
+namespace dsptune {
+
+class CSmallEqPanel : public QWidget {
+    Q_OBJECT
+  public:
+    static constexpr int kBands = 7;
+    static constexpr int kPoints = 56;
+    static constexpr int kMargin = 2;
+
+    // Carries ctrlId as the property "ctrlId" and as objectName "ctrl<id>".
+    explicit CSmallEqPanel(int ctrlId, QWidget* parent = nullptr);
+
+    // Each setter recomputes the band's points and the total and repaints. Bands outside 0..6 are ignored.
+    // Code 1 also sets Q 1.41; codes 2 and 3 also set gain 0 and Q 0.7.
+    void SetBandCode(int band, int code);
+    // Values within 1e-7 of 0 are ignored; others are clamped to 20..20000 Hz.
+    void SetBandFrequency(int band, double freqHz);
+    // Clamped to -15..+15 dB.
+    void SetBandGain(int band, double gainDb);
+    // Values within 1e-7 of 0 are ignored.
+    void SetBandQ(int band, double q);
+    // A band record from the EQ block, applied as code, frequency, gain, Q.
+    void LoadBand(int band, const EqBandRecord& record);
+
+    void SetBypass(bool bypass);
+    void SetCurveColour(QRgb argb);
+
+    // Point o of the axis: its frequency (10 Hz .. about 22 kHz) and the total curve's value in dB.
+    static int PointFrequency(int point);
+    double TotalDb(int point) const;
+    // The y pixel of a level on the drawing area (+-15 dB).
+    double LevelY(double db) const;
+
+  signals:
+    void clicked(int ctrlId);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    struct Band {
+        int code = 1;
+        double freqHz = 100;
+        double gainDb = 0;
+        double q = 1.414;
+        std::array<float, kPoints> db{};  // the band's level at each axis point
+    };
+
+    QRectF Area() const;
+    static void ComputeBand(Band& band);
+    void ComputeTotal();
+    void Recompute(int band);
+    void BuildGrid();
+
+    int ctrlId_;
+    std::array<Band, kBands> bands_;
+    std::array<double, kPoints> totalDb_{};
+    QRgb curveColour_ = 0xFF00C8FF;
+    bool bypass_ = false;
+    bool hovered_ = false;
+    QPixmap grid_;  // built on the first paint, dropped on resize
+};
+
+}  // namespace dsptune

@@ -1,0 +1,194 @@
+#include "gui/widgets/ribbon_bar.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QChildEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include "gui/widgets/ribbon_app_menu.h"
+#include "gui/widgets/ribbon_icons.h"
+#include "gui/widgets/ribbon_panel.h"
+#include "gui/widgets/ribbon_style.h"
+
+namespace dsptune {
+
+CRibbonBar::CRibbonBar(QWidget* parent)
+    : QWidget(parent),
+      appButton_(new QToolButton(this)),
+      appMenu_(new CRibbonAppMenu(this)),
+      tabRow_(new QHBoxLayout),
+      tabButtons_(new QHBoxLayout),
+      tabGroup_(new QButtonGroup(this)),
+      pages_(new QStackedWidget(this)) {
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setStyleSheet(ribbon_style::StyleSheet());
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    appButton_->setProperty("ribbonRole", "application");
+    appButton_->setIcon(RibbonIconImage(RibbonIcon::kApplication));
+    appButton_->setIconSize(QSize(45, 45));
+    appButton_->setFixedSize(47, 47);
+    connect(appButton_, &QToolButton::clicked, this,
+            [this] { appMenu_->popupAt(appButton_->mapToGlobal(QPoint(0, appButton_->height()))); });
+    connect(appMenu_, &CRibbonAppMenu::command, this, &CRibbonBar::command);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(3, 2, 3, 3);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(0);
+    grid->addWidget(appButton_, 0, 0, 2, 1, Qt::AlignTop);
+    tabRow_->setSpacing(1);
+    tabRow_->addStretch();
+    tabButtons_->setSpacing(2);
+    tabRow_->addLayout(tabButtons_);
+    grid->addLayout(tabRow_, 0, 1);
+    pages_->setFixedHeight(ribbon_style::kPanelAreaHeight);
+    grid->addWidget(pages_, 1, 1);
+    tabGroup_->setExclusive(true);
+    setKeyTip(appButton_, QLatin1Char('F'));
+    watch(this);
+}
+
+void CRibbonBar::setKeyTip(QToolButton* button, QChar key) {
+    auto* shortcut = new QShortcut(QKeySequence(QStringLiteral("Alt+%1").arg(key)), button);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+}
+
+int CRibbonBar::addCategory(const QString& name) {
+    const int index = int(categories_.size());
+    auto* tab = new QToolButton(this);
+    tab->setProperty("ribbonRole", "tab");
+    tab->setCheckable(true);
+    tab->setText(name);
+    tabGroup_->addButton(tab, index);
+    tabRow_->insertWidget(index, tab);
+    connect(tab, &QToolButton::clicked, this, [this, index] { setActiveCategory(index); });
+
+    auto* page = new QWidget(pages_);
+    auto* panels = new QHBoxLayout(page);
+    panels->setContentsMargins(2, 2, 2, 2);
+    panels->setSpacing(3);
+    panels->addStretch();
+    pages_->addWidget(page);
+    categories_.push_back({tab, page, panels, {}});
+    if (active_ < 0) {
+        active_ = index;
+        tab->setChecked(true);
+        pages_->setCurrentIndex(index);
+    }
+    return index;
+}
+
+QString CRibbonBar::categoryName(int index) const {
+    return categories_.at(size_t(index)).tab->text();
+}
+
+void CRibbonBar::setCategoryName(int index, const QString& name) {
+    categories_.at(size_t(index)).tab->setText(name);
+}
+
+void CRibbonBar::setActiveCategory(int index) {
+    if (index < 0 || index >= categoryCount()) return;
+    categories_[size_t(index)].tab->setChecked(true);
+    if (index == active_) return;
+    active_ = index;
+    pages_->setCurrentIndex(index);
+    emit categoryChanged(index);
+}
+
+CRibbonPanel* CRibbonBar::addPanel(int category, const QString& caption) {
+    Category& c = categories_.at(size_t(category));
+    auto* panel = new CRibbonPanel(caption, c.page);
+    panel->setCaption(caption);
+    connect(panel, &CRibbonPanel::command, this, &CRibbonBar::command);
+    c.panels->insertWidget(c.panels->count() - 1, panel);
+    c.panelList.push_back(panel);
+    return panel;
+}
+
+CRibbonPanel* CRibbonBar::panel(int category, int index) const {
+    const auto& list = categories_.at(size_t(category)).panelList;
+    return index >= 0 && size_t(index) < list.size() ? list[size_t(index)] : nullptr;
+}
+
+int CRibbonBar::panelCount(int category) const {
+    return int(categories_.at(size_t(category)).panelList.size());
+}
+
+QToolButton* CRibbonBar::addTabButton(int id, const QString& text, const QIcon& icon) {
+    auto* button = new QToolButton(this);
+    TagRibbonControl(button, id);
+    button->setText(text);
+    button->setAutoRaise(true);
+    if (!icon.isNull()) {
+        button->setIcon(icon);
+        button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    }
+    connect(button, &QToolButton::clicked, this, [this, id] { emit command(id); });
+    tabButtons_->addWidget(button);
+    return button;
+}
+
+QWidget* CRibbonBar::element(int id) const {
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child->property("ctrlId").isValid() && child->property("ctrlId").toInt() == id) return child;
+    return nullptr;
+}
+
+QAction* CRibbonBar::action(int id) const {
+    for (QAction* a : findChildren<QAction*>())
+        if (a->property("ctrlId").isValid() && a->property("ctrlId").toInt() == id) return a;
+    return nullptr;
+}
+
+void CRibbonBar::watch(QObject* object) {
+    object->installEventFilter(this);
+    for (QObject* child : object->children())
+        if (child->isWidgetType()) watch(child);
+}
+
+bool CRibbonBar::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ChildAdded: {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType()) watch(child);
+            break;
+        }
+        case QEvent::Wheel: {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            emit wheelTurned(wheel->globalPosition().toPoint(), wheel->angleDelta().y());
+            return true;
+        }
+        case QEvent::MouseButtonDblClick:
+            // A double-click on a category tab would minimise a ribbon; ours never does.
+            return watched == this || watched->property("ribbonRole").toString() == "tab";
+        case QEvent::ContextMenu:
+            return true;
+        case QEvent::MouseButtonPress:
+            return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CRibbonBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, ribbon_style::kFrameTop);
+    fill.setColorAt(1, ribbon_style::kFrameBottom);
+    p.fillRect(rect(), fill);
+    p.setPen(ribbon_style::kPanelBorder);
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+}  // namespace dsptune

@@ -1,0 +1,138 @@
+#include "gui/widgets/ribbon_panel.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QPainter>
+#include <QSlider>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "gui/widgets/ribbon_style.h"
+
+namespace dsptune {
+
+void TagRibbonControl(QObject* control, int id) {
+    control->setProperty("ctrlId", id);
+    control->setObjectName(QStringLiteral("ctrl%1").arg(id));
+}
+
+CRibbonPanel::CRibbonPanel(const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption), columns_(new QHBoxLayout(this)) {
+    columns_->setContentsMargins(4, 3, 4, ribbon_style::kCaptionHeight + 2);
+    columns_->setSpacing(4);
+    setFixedHeight(ribbon_style::kPanelAreaHeight - 4);
+}
+
+void CRibbonPanel::setCaption(const QString& caption) {
+    caption_ = caption;
+    const int needed = fontMetrics().horizontalAdvance(caption_) + 16;
+    setMinimumWidth(needed);
+    update();
+}
+
+void CRibbonPanel::placeSmall(QWidget* element) {
+    if (rowsUsed_ == kRowsPerColumn) {
+        column_ = new QVBoxLayout;
+        column_->setSpacing(1);
+        column_->setContentsMargins(0, 0, 0, 0);
+        columns_->addLayout(column_);
+        rowsUsed_ = 0;
+    }
+    element->setFixedHeight(22);
+    column_->addWidget(element, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    ++rowsUsed_;
+}
+
+QToolButton* CRibbonPanel::addLabel(int id, const QString& text) {
+    auto* label = new QToolButton(this);
+    TagRibbonControl(label, id);
+    label->setProperty("ribbonRole", "label");
+    label->setText(text);
+    label->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    label->setAutoRaise(true);
+    connect(label, &QToolButton::clicked, this, [this, id] { emit command(id); });
+    placeSmall(label);
+    return label;
+}
+
+QSlider* CRibbonPanel::addSlider(int id, int width, int minimum, int maximum) {
+    auto* slider = new QSlider(Qt::Horizontal, this);
+    TagRibbonControl(slider, id);
+    slider->setRange(minimum, maximum);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    slider->setFixedWidth(width);
+    slider->setFocusPolicy(Qt::NoFocus);
+    connect(slider, &QSlider::valueChanged, this, [this, id] { emit command(id); });
+    placeSmall(slider);
+    return slider;
+}
+
+QCheckBox* CRibbonPanel::addCheck(int id, const QString& text) {
+    auto* check = new QCheckBox(text, this);
+    TagRibbonControl(check, id);
+    check->setFocusPolicy(Qt::NoFocus);
+    connect(check, &QCheckBox::clicked, this, [this, id] { emit command(id); });
+    placeSmall(check);
+    return check;
+}
+
+QToolButton* CRibbonPanel::addMenuButton(int id, const QString& text, const QIcon& icon,
+                                         const std::vector<std::pair<int, QString>>& items) {
+    auto* button = new QToolButton(this);
+    TagRibbonControl(button, id);
+    button->setText(text);
+    button->setIcon(icon);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setAutoRaise(true);
+    auto* menu = new QMenu(button);
+    for (const auto& [itemId, itemText] : items) {
+        QAction* action = menu->addAction(itemText);
+        TagRibbonControl(action, itemId);
+        connect(action, &QAction::triggered, this, [this, itemId = itemId] { emit command(itemId); });
+    }
+    button->setMenu(menu);
+    placeSmall(button);
+    return button;
+}
+
+QToolButton* CRibbonPanel::addLargeButton(int id, const QString& text, const QIcon& icon) {
+    auto* button = new QToolButton(this);
+    TagRibbonControl(button, id);
+    button->setText(text);
+    button->setIcon(icon);
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setAutoRaise(true);
+    button->setMinimumWidth(56);
+    button->setFixedHeight(height() - ribbon_style::kCaptionHeight - 8);
+    connect(button, &QToolButton::clicked, this, [this, id] { emit command(id); });
+    columns_->addWidget(button);
+    rowsUsed_ = kRowsPerColumn;
+    return button;
+}
+
+void CRibbonPanel::paintEvent(QPaintEvent*) {
+    using namespace ribbon_style;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QLinearGradient fill(0, 0, 0, height());
+    fill.setColorAt(0, kPanelTop);
+    fill.setColorAt(1, kPanelBottom);
+    p.setPen(QPen(kPanelBorder, 1));
+    p.setBrush(fill);
+    p.drawRoundedRect(box, 3, 3);
+    const QRectF strip(box.left() + 1, box.bottom() - kCaptionHeight, box.width() - 2, kCaptionHeight - 1);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kCaptionStrip);
+    p.drawRoundedRect(strip, 2, 2);
+    p.setPen(kText);
+    p.drawText(strip, Qt::AlignCenter, caption_);
+}
+
+}  // namespace dsptune

@@ -1,0 +1,196 @@
+// dsptune-cli's device commands run as a process: against its built-in simulated processor, against
+// a simulated processor served from this test over loopback TCP (so that what it received can be
+// checked), against dsptune-sim run as a process, and against hosts that refuse, stay silent or
+// answer garbage.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+
+#include "core/link/opcodes.h"
+#include "core/state/default_image.h"
+#include "core/state/device_state.h"
+#include "core/state/mode_file.h"
+#include "e2e_support.h"
+#include "support/run_program.h"
+
+namespace dsptune::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kCli = "src/cli/dsptune-cli";
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+Image FactoryImage() {
+    Image image{};
+    BuildDefaultImage(image);
+    return image;
+}
+
+std::string ImageText(const Image& image) {
+    return std::string(image.begin(), image.end());
+}
+
+class EndToEndCli : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("dsptune-e2e-cli-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The CLI's connection options for a host on this machine.
+    static std::vector<std::string> Host(uint16_t port) {
+        return {"--host", "127.0.0.1", "--port", std::to_string(port)};
+    }
+    static std::vector<std::string> With(std::vector<std::string> args,
+                                         const std::vector<std::string>& more) {
+        args.insert(args.end(), more.begin(), more.end());
+        return args;
+    }
+
+    // A mode file holding image behind the header of a version-20 ROWAN.
+    std::string ModeFile(const std::string& name, const Image& image) {
+        IdentityRecord header;
+        header.setProtocolVersion(kSupportedProtocol);
+        header.setModelName("ROWAN");
+        const std::string path = (dir / name).string();
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(header.bytes.data()), kIdentitySize);
+        out.write(reinterpret_cast<const char*>(image.data()), kImageSize);
+        return path;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(EndToEndCli, SimulatedProcessorCommands) {
+    const std::string read = (dir / "read.mode").string();
+    const std::string m3 = ModeFile("m3 party.mode", DistinctImage());
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<const char*> printed;
+    };
+    const Case cases[] = {
+        {{"info", "--simulate"}, {"model: ROWAN\n", "protocol version: 20\n"}},
+        {{"read", read, "--simulate"}, {}},
+        {{"write", m3, "--simulate"}, {}},
+        {{"set", "1", "14", "100", "--simulate"}, {}},
+        {{"set-band", "0", "3", "1", "1000", "3", "1.41", "--simulate"}, {}},
+    };
+    std::vector<std::future<ProgramResult>> runs;  // side by side: each has its own processor
+    for (const Case& c : cases) runs.push_back(std::async(std::launch::async, RunProgram, kCli, c.args));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const ProgramResult result = runs[i].get();
+        EXPECT_EQ(result.status, 0) << cases[i].args[0] << ": " << result.err;
+        for (const char* text : cases[i].printed)
+            EXPECT_NE(result.out.find(text), std::string::npos) << result.out;
+    }
+
+    const std::string file = Slurp(read);
+    ASSERT_EQ(file.size(), kModeFileSize);
+    EXPECT_EQ(file.substr(0, 9), std::string("\x14\0\0\0ROWAN", 9));
+    EXPECT_EQ(file.substr(kIdentitySize), ImageText(FactoryImage()));
+}
+
+// Served from this test, the processor shows what each command put on the wire.
+class EndToEndCliServed : public EndToEndCli {
+  protected:
+    void SetUp() override {
+        EndToEndCli::SetUp();
+        ASSERT_EQ(server.Start(), 1);
+    }
+    SimulatedProcessor processor;
+    SimTcpServer server{processor, "127.0.0.1", 0, [](const std::string&) {}};
+};
+
+TEST_F(EndToEndCliServed, WriteOfAnM3FileEndsWithSelectAndStoreOfSlot2) {
+    const Image image = DistinctImage();
+    const std::string m3 = ModeFile("m3 party.mode", image);
+
+    const ProgramResult result = RunProgram(kCli, With({"write", m3}, Host(server.port())));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<Bytes> expected =
+        Concat({FullReadRequests(),
+                FullWriteRequests(image),
+                {{op::kSelectSlot, 2}, {op::kStoreSlot, 2}, {op::kPcLeaving}}});
+    EXPECT_TRUE(Eventually([&] { return processor.Received().size() >= expected.size(); }));
+    EXPECT_EQ(processor.Received(), expected);
+    EXPECT_TRUE(processor.image() == image);
+    EXPECT_TRUE(processor.slotImage(2) == image);
+}
+
+TEST_F(EndToEndCliServed, SetAndSetBandReachTheProcessorsImage) {
+    ASSERT_EQ(RunProgram(kCli, With({"set", "1", "14", "100"}, Host(server.port()))).status, 0);
+    ASSERT_TRUE(Eventually([&] { return processor.Received().size() >= 2; }));
+    EXPECT_EQ(processor.Received(),
+              (std::vector<Bytes>{{op::kDspWrite, 0x00, 0x01, 0x0E, 0x01, 0x3F, 0x80, 0x00, 0x01},
+                                  {op::kPcLeaving}}));
+
+    ASSERT_EQ(
+        RunProgram(kCli, With({"set-band", "0", "3", "1", "1000", "3", "1.41"}, Host(server.port()))).status,
+        0);
+    // Band 3 of set 0: gain 180 (+3 dB), 1000 Hz, Q 1410, code 1, at EQ-block offset 21.
+    const Bytes record = {0x00, 0xB4, 0x03, 0xE8, 0x05, 0x82, 0x01};
+    EXPECT_TRUE(Eventually([&] {
+        const Image now = processor.image();
+        return std::equal(record.begin(), record.end(), now.begin() + 21);
+    }));
+}
+
+TEST_F(EndToEndCli, ReadFromDsptuneSimRunAsAProcess) {
+    SimProcess sim;
+    ASSERT_NE(sim.port(), 0);
+    const std::string file = (dir / "host.mode").string();
+
+    const ProgramResult result = RunProgram(kCli, With({"read", file}, Host(sim.port())));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string bytes = Slurp(file);
+    ASSERT_EQ(bytes.size(), kModeFileSize);
+    EXPECT_EQ(bytes.substr(kIdentitySize), ImageText(FactoryImage()));
+}
+
+// Every failure ends the command with one line on standard error, a non-zero status and no file.
+TEST_F(EndToEndCli, HostsThatRefuseStaySilentOrAnswerGarbage) {
+    const LoopbackPort closed(false), mute(true);
+    SimulatedProcessor silent, garbage;
+    silent.SetFault(SimFault::kSilent);
+    garbage.SetFault(SimFault::kGarbage);
+    SimTcpServer silentHost(silent, "127.0.0.1", 0, [](const std::string&) {});
+    SimTcpServer garbageHost(garbage, "127.0.0.1", 0, [](const std::string&) {});
+    ASSERT_EQ(silentHost.Start(), 1);
+    ASSERT_EQ(garbageHost.Start(), 1);
+
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+    };
+    const Case cases[] = {
+        {"nothing listens", With({"read", (dir / "refused.mode").string()}, Host(closed.port()))},
+        {"never answers", With({"read", (dir / "mute.mode").string()}, Host(mute.port()))},
+        {"silent processor", With({"set", "1", "14", "100"}, Host(silentHost.port()))},
+        {"garbage processor", With({"set", "1", "14", "100"}, Host(garbageHost.port()))},
+    };
+    std::vector<std::future<ProgramResult>> runs;  // side by side: each waits out its own host
+    for (const Case& c : cases) runs.push_back(std::async(std::launch::async, RunProgram, kCli, c.args));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const char* name = cases[i].name;
+        const ProgramResult result = runs[i].get();
+        EXPECT_NE(result.status, 0) << name;
+        EXPECT_EQ(result.err.rfind("dsptune-cli: ", 0), 0u) << name << ": " << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << name << ": " << result.err;
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+}  // namespace
+}  // namespace dsptune::testing

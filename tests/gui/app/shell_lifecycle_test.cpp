@@ -1,0 +1,76 @@
+// Start-up, device changes, the version check of message 1002 and the single-instance rule.
+#include <QDir>
+#include <QTest>
+
+#include "core/state/synchronize.h"
+#include "gui/app/single_instance.h"
+#include "gui/app/tuner_app.h"
+#include "shell_fixture.h"
+
+namespace dsptune::testing {
+namespace {
+
+TEST_F(ShellTest, DeviceOfAnotherProtocolVersionShowsOneMismatchBoxAndIsDisconnected) {
+    sim.SetProtocolVersion(17);
+    // While the box is open a second 1002 of the same kind shows nothing.
+    onPrompt = [this](const PromptRequest&) {
+        if (prompts.size() == 1) view().onSyncDone();
+    };
+    StartShell(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, kSyncWaitMs));
+    EXPECT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].title, "错误");
+    EXPECT_EQ(prompts[0].text, "E:ROWAN_11 通信版本不匹配!");
+    EXPECT_FALSE(Link().connected);
+    EXPECT_FALSE(view().pollTimersActive());
+    EXPECT_EQ(Sent(0x8A, 1).size(), 1u);
+    EXPECT_EQ(Sent(0x7F, 1).size(), 2u);  // one identity retry
+}
+
+TEST_F(ShellTest, OnlyTheOpenDeviceRemovalEndsTheConnectionAndArrivalReconnects) {
+    StartShell();
+    view().onDeviceRemoval("/dev/hidraw-other");
+    EXPECT_TRUE(Link().connected);
+
+    hid.SetPresent(false);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Link().connected; }, kSyncWaitMs));
+    EXPECT_FALSE(view().pollTimersActive());
+
+    hid.SetPresent(true);
+    ASSERT_TRUE(WaitForSync());
+    EXPECT_TRUE(Link().connected);
+    EXPECT_TRUE(view().pollTimersActive());
+}
+
+TEST_F(ShellTest, StartUpConnectsReadsEverythingAndStartsPolling) {
+    StartShell(false);
+    ASSERT_TRUE(WaitForSync());
+    EXPECT_TRUE(Link().sessionReady);
+    EXPECT_EQ(Sent(0x30, 4).size(), 63u);
+    EXPECT_TRUE(view().pollTimersActive());
+    EXPECT_FALSE(view().connectNoticePending());
+    EXPECT_EQ(frame->windowTitle(), "效果器调音软件v1.4.3");
+    EXPECT_GE(frame->minimumWidth(), CMainFrame::kMinimumWidth);
+    frame->resize(800, 500);
+    EXPECT_GE(frame->width(), CMainFrame::kMinimumWidth);
+    EXPECT_GE(frame->height(), CMainFrame::kMinimumHeight);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Sent(0x0E, 1).empty(); }, 5000));
+}
+
+TEST_F(ShellTest, SecondStartRaisesTheFirstWindowAndEnds) {
+    AppOptions options;
+    options.instanceKey = QStringLiteral("dsptune-test-%1").arg(QCoreApplication::applicationPid());
+    CTunerApp first(options);
+    ASSERT_TRUE(first.start());
+    first.frame()->showMinimized();
+    ASSERT_TRUE(first.frame()->isMinimized());
+
+    CTunerApp second(options);
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.frame(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first.frame()->isMinimized(); }, 5000));
+}
+
+}  // namespace
+}  // namespace dsptune::testing

@@ -1,0 +1,96 @@
+// The device information box: converter names, the identity lines and the hidden controls.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+
+#include "core/link/link_state.h"
+#include "core/state/device_state.h"
+#include "gui/app/device_info_dialog.h"
+
+namespace dsptune {
+namespace {
+
+class DeviceInfoTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetLinkFlags();
+        InitialiseDeviceState();
+        DeviceConverterIds() = {};
+    }
+    void TearDown() override { SetUp(); }
+
+    template <typename Control>
+    static Control* Find(CAboutDlg& box, int id) {
+        return box.findChild<Control*>(QString("ctrl%1").arg(id));
+    }
+};
+
+TEST_F(DeviceInfoTest, ConverterNamesByIdWithUnknownIdsShownAsIdZero) {
+    struct Case {
+        ConverterIds ids;
+        const char* text;
+    } const cases[] = {
+        {{1, 1, 1, 2, 3, 4}, "MIC:AK5358\nMusic:NONE\nCH12:AK4396\nCH34:CS4398\nCH56:耳放板\nCH78:PCM1794 "},
+        {{4, 3, 0, 0, 0, 0}, "MIC:CS5381\nMusic:AK5720\nCH12:未知\nCH34:未知\nCH56:未知\nCH78:未知 "},
+        {{5, 4, 9, 5, 1, 2}, "MIC:未知\nMusic:未知\nCH12:未知\nCH34:未知\nCH56:AK4396\nCH78:CS4398 "},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ConverterText(c.ids), QString::fromUtf8(c.text));
+}
+
+TEST_F(DeviceInfoTest, ConverterIdsComeFromTheirStatusBytes) {
+    auto& status = Device().status;
+    status[16] = 2, status[17] = 4, status[18] = 3, status[19] = 2, status[20] = 1, status[22] = 2;
+    CaptureConverterIds();
+    EXPECT_EQ(ConverterText(DeviceConverterIds()),
+              QString::fromUtf8(
+                  "MIC:PCM4202\nMusic:PCM4202\nCH12:AK4396\nCH34:CS4398\nCH56:耳放板\nCH78:PCM1794 "));
+}
+
+TEST_F(DeviceInfoTest, DisconnectedBoxShowsNoDeviceFields) {
+    CAboutDlg box;
+    for (int id : {CAboutDlg::kModelId, CAboutDlg::kMcuId, CAboutDlg::kDspId, CAboutDlg::kConvertersId})
+        EXPECT_TRUE(Find<QLabel>(box, id)->text().isEmpty()) << id;
+}
+
+TEST_F(DeviceInfoTest, ConnectedBoxShowsIdentityAndRevealsHiddenControlsOnCtrlShiftF11) {
+    Link().connected = true;
+    IdentityRecord& identity = Device().identity;
+    identity.setModelName("ROWAN");
+    identity.setMcuVersion("2017-01-05");
+    identity.setDspVersion("2017-02-06");
+    identity.setProtocolVersion(20);
+    DeviceConverterIds() = {1, 2, 1, 1, 1, 1};
+
+    CAboutDlg box;
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    auto* model = Find<QLabel>(box, CAboutDlg::kModelId);
+    auto* peak = Find<QCheckBox>(box, CAboutDlg::kPeakId);
+    EXPECT_EQ(Find<QLabel>(box, CAboutDlg::kMcuId)->text(), "MCU Ver:2017-01-05 CMD Ver:01");
+    EXPECT_EQ(Find<QLabel>(box, CAboutDlg::kDspId)->text(), "DSP Ver:2017-02-06");
+    EXPECT_TRUE(Find<QLabel>(box, CAboutDlg::kMcuId)->isVisible());
+    EXPECT_EQ(model->text(), "Module:ROWAN");
+    EXPECT_TRUE(Find<QLabel>(box, CAboutDlg::kConvertersId)->text().startsWith("MIC:AK5358\nMusic:PCM4202"));
+
+    QTest::keyClick(&box, Qt::Key_F11, Qt::ControlModifier);
+    EXPECT_FALSE(model->isVisible());
+    EXPECT_FALSE(peak->isVisible());
+    QTest::keyClick(&box, Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(model->isVisible());
+    ASSERT_TRUE(peak->isVisible());
+
+    QTest::mouseClick(peak, Qt::LeftButton, {}, QPoint(6, peak->height() / 2));  // on the box itself
+    EXPECT_TRUE(Link().statusPollEnabled);
+}
+
+TEST_F(DeviceInfoTest, OldProtocolShowsCommandVersionZero) {
+    Link().connected = true;
+    Device().identity.setProtocolVersion(17);
+    CAboutDlg box;
+    EXPECT_TRUE(Find<QLabel>(box, CAboutDlg::kMcuId)->text().endsWith("CMD Ver:00"));
+}
+
+}  // namespace
+}  // namespace dsptune
