@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <thread>
 
 #include "core/link/link_state.h"
 #include "core/link/senders.h"
@@ -127,7 +128,20 @@ bool DeviceSession::FullWrite(int pendingSlot, std::string* error) {
 }
 
 bool DeviceSession::AwaitReply(std::string* error) {
-    if (Link().replyEvent.Wait(kReplyWait) && Link().connected) return true;
+    LinkState& link = Link();
+    bool answered = false;
+    if (link.networkMode && link.sessionReady) {
+        // Queued writes go out one per reply: done when the queue is empty and the last one answered.
+        const auto deadline = std::chrono::steady_clock::now() + kReplyWait;
+        while (link.connected && (link.sendQueue.Size() > 0 || link.awaitingReply) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        answered = link.sendQueue.Size() == 0 && !link.awaitingReply;
+    } else if (link.replyEvent.Wait(kReplyWait)) {
+        answered = true;
+        link.replyEvent.Set();  // the reply is in: the next send need not wait for it again
+    }
+    if (answered && link.connected) return true;
     *error = "the processor did not answer";
     return false;
 }

@@ -19,6 +19,11 @@ inline constexpr uint8_t kChannelPlug = 0x80;    // TCP channel byte of the plug
 inline constexpr uint8_t kFrameStart = 0x55;     // "U"
 inline constexpr size_t kMaxFrame = 2 + 255 + 1;
 
+// Plain-text markers of the TCP host, not framed: its heartbeat (echoed by the PC) and the answer to a
+// second client.
+inline constexpr char kHeartbeat[] = "$HB$";
+inline constexpr char kBusyMarker[] = "ISCONNECTED";
+
 using Report = std::array<uint8_t, kReportSize>;
 
 // [2, payload, zero padding]; a payload longer than 60 bytes is cut at 60.

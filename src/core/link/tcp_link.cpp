@@ -29,8 +29,8 @@ namespace dsptune {
 namespace {
 
 constexpr size_t kRxBufferSize = 260;  // one receive call, and the frame buffer
-constexpr std::string_view kHeartbeatText = "$HB$";
-constexpr std::string_view kBusyText = "ISCONNECTED";
+constexpr std::string_view kHeartbeatText = kHeartbeat;
+constexpr std::string_view kBusyText = kBusyMarker;
 constexpr std::chrono::milliseconds kWriterTick{20};
 constexpr int kReplyTicks = 100;  // the writer waits at most 2 s for the reply to its last frame
 constexpr std::chrono::milliseconds kReaderExitWait{1000};

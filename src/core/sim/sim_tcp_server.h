@@ -16,8 +16,6 @@
 
 namespace dsptune {
 
-inline constexpr char kHeartbeat[] = "$HB$";
-inline constexpr char kBusyMarker[] = "ISCONNECTED";
 
 class SimTcpServer {
   public:
