@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds the product and runs dsptune-cli with the given arguments (default: --help).
+# Builds the product and starts the editor on the built-in simulated processor (extra arguments are
+# passed on, e.g. --lang en).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh"
 "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-[ $# -eq 0 ] && set -- --help
-exec "$root/build/src/cli/dsptune-cli" "$@"
+exec "$root/build/src/gui/dsptune" --simulate "$@"

@@ -10,6 +10,7 @@
 #include "core/link/link_state.h"
 #include "core/state/device_state.h"
 #include "gui/app/language.h"
+#include "gui/widgets/control_id.h"
 
 namespace dsptune {
 namespace {
@@ -26,13 +27,6 @@ constexpr std::array<const char*, 5> kOutputConverters = {"未知", "AK4396", "C
 template <size_t N>
 QString ConverterName(const std::array<const char*, N>& names, uint8_t id) {
     return QString::fromUtf8(names[id < N ? id : 0]);
-}
-
-template <typename Control>
-Control* Tagged(Control* control, int id) {
-    control->setProperty("ctrlId", id);
-    control->setObjectName(QString("ctrl%1").arg(id));
-    return control;
 }
 
 }  // namespace
@@ -56,18 +50,18 @@ QString ConverterText(const ConverterIds& ids) {
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent),
-      model_(Tagged(new QLabel(this), kModelId)),
-      mcu_(Tagged(new QLabel(this), kMcuId)),
-      dsp_(Tagged(new QLabel(this), kDspId)),
-      converters_(Tagged(new QLabel(this), kConvertersId)),
-      peak_(Tagged(new QCheckBox("Peak", this), kPeakId)) {
+      model_(TagControl(new QLabel(this), kModelId)),
+      mcu_(TagControl(new QLabel(this), kMcuId)),
+      dsp_(TagControl(new QLabel(this), kDspId)),
+      converters_(TagControl(new QLabel(this), kConvertersId)),
+      peak_(TagControl(new QCheckBox("Peak", this), kPeakId)) {
     setWindowTitle(Tr(kTitle));
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(240, 250, 255));
     setPalette(background);
 
-    auto* ok = Tagged(new QPushButton(Tr(kOk), this), 1);
+    auto* ok = TagControl(new QPushButton(Tr(kOk), this), 1);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

@@ -56,8 +56,8 @@ CMainFrame::CMainFrame(QWidget* parent)
     refreshRecentFiles();
 
     panes_ = new CStatusPanes(statusBar());
-    TagRibbonControl(bypass_, kEqBypassId);
-    TagRibbonControl(resetEq_, kEqResetId);
+    TagControl(bypass_, kEqBypassId);
+    TagControl(resetEq_, kEqResetId);
     resetEq_->setFlat(true);
     statusBar()->addPermanentWidget(bypass_);
     statusBar()->addPermanentWidget(resetEq_);

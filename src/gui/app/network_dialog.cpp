@@ -14,6 +14,7 @@
 #include "core/link/tcp_link.h"
 #include "core/link/usb_link.h"
 #include "gui/app/language.h"
+#include "gui/widgets/control_id.h"
 
 namespace dsptune {
 namespace {
@@ -22,20 +23,13 @@ QPointer<CNetworkDlg> g_network;
 
 constexpr TextPair kConnectFailed = {"错误%1，请确认IP地址和端口号正确!", "Connect failed. Error %1"};
 
-template <typename Control>
-Control* Tagged(Control* control, int id) {
-    control->setProperty("ctrlId", id);
-    control->setObjectName(QString("ctrl%1").arg(id));
-    return control;
-}
-
 }  // namespace
 
 CNetworkDlg::CNetworkDlg(QWidget* parent)
     : QDialog(parent),
-      address_(Tagged(new QLineEdit(this), kAddressId)),
-      port_(Tagged(new QLineEdit(this), kPortId)),
-      status_(Tagged(new QLabel(this), kStatusId)) {
+      address_(TagControl(new QLineEdit(this), kAddressId)),
+      port_(TagControl(new QLineEdit(this), kPortId)),
+      status_(TagControl(new QLabel(this), kStatusId)) {
     // The template captions are Chinese; the language table relabels them.
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("网络连接");
@@ -44,12 +38,12 @@ CNetworkDlg::CNetworkDlg(QWidget* parent)
     background.setColor(QPalette::Window, QColor(240, 250, 255));
     setPalette(background);
 
-    auto* group = Tagged(new QGroupBox(this), 1008);
-    auto* hostLabel = Tagged(new QLabel("机器IP地址：", group), 1005);
-    auto* portLabel = Tagged(new QLabel("通信端口：", group), 1007);
-    auto* scan = Tagged(new QPushButton("扫描网段", group), 3);
-    auto* connectButton = Tagged(new QPushButton("尝试连接", this), 1);
-    auto* cancel = Tagged(new QPushButton("取消", this), 2);
+    auto* group = TagControl(new QGroupBox(this), 1008);
+    auto* hostLabel = TagControl(new QLabel("机器IP地址：", group), 1005);
+    auto* portLabel = TagControl(new QLabel("通信端口：", group), 1007);
+    auto* scan = TagControl(new QPushButton("扫描网段", group), 3);
+    auto* connectButton = TagControl(new QPushButton("尝试连接", this), 1);
+    auto* cancel = TagControl(new QPushButton("取消", this), 2);
     // The port is not offered for editing: the stored "IPPort" value is the port in use.
     portLabel->hide();
     port_->hide();

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "gui/app/language.h"
+#include "gui/widgets/control_id.h"
 
 namespace dsptune {
 namespace {
@@ -34,12 +35,9 @@ CNoticeDlg::CNoticeDlg(QWidget* parent) : QDialog(parent), text_(new QLabel(this
     text_->setWordWrap(true);
     text_->setAlignment(Qt::AlignCenter);
     text_->setMinimumSize(260, 60);
-    text_->setProperty("ctrlId", kTextId);
-    text_->setObjectName(QString("ctrl%1").arg(kTextId));
+    TagControl(text_, kTextId);
 
-    auto* close = new QPushButton(Tr(kClose), this);
-    close->setProperty("ctrlId", kCloseId);
-    close->setObjectName(QString("ctrl%1").arg(kCloseId));
+    auto* close = TagControl(new QPushButton(Tr(kClose), this), kCloseId);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
 
     auto* buttons = new QHBoxLayout;

@@ -8,6 +8,7 @@
 #include "core/link/link_state.h"
 #include "core/state/device_state.h"
 #include "gui/app/language.h"
+#include "gui/widgets/control_id.h"
 
 namespace dsptune {
 namespace {
@@ -99,9 +100,7 @@ QString MicPaneText(int updateId) {
 
 CStatusPanes::CStatusPanes(QStatusBar* bar) : QObject(bar) {
     for (int id : {kConnectionPaneId, kModePaneId}) {
-        auto* label = new QLabel(bar);
-        label->setProperty("ctrlId", id);
-        label->setObjectName(QString("ctrl%1").arg(id));
+        auto* label = TagControl(new QLabel(bar), id);
         bar->addPermanentWidget(label);
         panes_[id] = label;
     }
@@ -109,9 +108,7 @@ CStatusPanes::CStatusPanes(QStatusBar* bar) : QObject(bar) {
 }
 
 QLabel* CStatusPanes::createMicPane(int updateId, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setProperty("ctrlId", updateId);
-    label->setObjectName(QString("ctrl%1").arg(updateId));
+    auto* label = TagControl(new QLabel(parent), updateId);
     panes_[updateId] = label;
     label->setText(MicPaneText(updateId));
     return label;

@@ -11,6 +11,7 @@
 #include "core/link/link_state.h"
 #include "core/link/tcp_link.h"
 #include "gui/app/language.h"
+#include "gui/widgets/control_id.h"
 
 namespace dsptune {
 namespace {
@@ -44,11 +45,9 @@ CSyncDlg::CSyncDlg(const QString& text, QWidget* parent)
     background.setColor(QPalette::Window, QColor(240, 250, 255));
     setPalette(background);
 
-    text_->setProperty("ctrlId", kTextId);
-    text_->setObjectName(QString("ctrl%1").arg(kTextId));
+    TagControl(text_, kTextId);
     text_->setWordWrap(true);
-    progress_->setProperty("ctrlId", kProgressId);
-    progress_->setObjectName(QString("ctrl%1").arg(kProgressId));
+    TagControl(progress_, kProgressId);
     progress_->setTextVisible(false);
     progress_->setRange(0, 0);  // a running marquee
     progress_->setCursor(Qt::WaitCursor);

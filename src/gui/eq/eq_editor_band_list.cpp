@@ -75,7 +75,7 @@ class BandListDelegate : public QStyledItemDelegate {
 }  // namespace
 
 CEqBandList::CEqBandList(QWidget* parent) : QTableWidget(0, kColumnCount, parent) {
-    eq_ids::TagControl(this, eq_ids::kBandList);
+    TagControl(this, eq_ids::kBandList);
     setItemDelegate(new BandListDelegate(this));
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
     verticalHeader()->hide();

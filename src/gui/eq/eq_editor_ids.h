@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "gui/app/language.h"
+#include "gui/widgets/control_id.h"
 
 namespace dsptune::eq_ids {
 
@@ -22,12 +23,6 @@ inline constexpr int kQSlider = 1211;
 inline constexpr int kGainEdit = 1212;
 inline constexpr int kFrequencyEdit = 1213;
 inline constexpr int kQEdit = 1214;
-
-// Gives a control its id as the property "ctrlId" and the objectName "ctrl<id>".
-inline void TagControl(QWidget* control, int id) {
-    control->setProperty("ctrlId", id);
-    control->setObjectName(QStringLiteral("ctrl%1").arg(id));
-}
 
 // The element of a text pair for a page's language index (1 English, anything else Chinese).
 inline QString TextFor(const TextPair& text, int language) {

@@ -10,7 +10,7 @@ namespace dsptune {
 
 namespace {
 
-void AddCommand(QMenu& menu, const EqText& text, int language, int id) {
+void AddCommand(QMenu& menu, const TextPair& text, int language, int id) {
     menu.addAction(QString::fromUtf8(text[size_t(language)]))->setData(id);
 }
 

@@ -23,7 +23,8 @@ template <typename Segment>
 void ForEachOpenSegment(std::span<const QPointF> points, double tension, Segment segment) {
     const ptrdiff_t last = ptrdiff_t(points.size()) - 1;
     ForEachSegment(
-        last, tension, [&](ptrdiff_t i) { return points[size_t(std::clamp<ptrdiff_t>(i, 0, last))]; }, segment);
+        last, tension, [&](ptrdiff_t i) { return points[size_t(std::clamp<ptrdiff_t>(i, 0, last))]; },
+        segment);
 }
 
 // Distance of p from the line through a and b.
@@ -47,7 +48,8 @@ QPainterPath CardinalSpline(std::span<const QPointF> points, double tension) {
     if (points.empty()) return path;
     path.reserve(int(points.size()));
     path.moveTo(points.front());
-    ForEachOpenSegment(points, tension, [&](QPointF, QPointF c1, QPointF c2, QPointF p1) { path.cubicTo(c1, c2, p1); });
+    ForEachOpenSegment(points, tension,
+                       [&](QPointF, QPointF c1, QPointF c2, QPointF p1) { path.cubicTo(c1, c2, p1); });
     return path;
 }
 

@@ -10,6 +10,7 @@
 #include "core/eq/biquad.h"
 #include "core/eq/filter_code.h"
 #include "core/eq/response.h"
+#include "gui/widgets/control_id.h"
 
 namespace dsptune {
 
@@ -59,8 +60,7 @@ constexpr QRgb kFineLine = 0xFF171717, kThirdLine = 0xFF404040, kEdgeLine = 0xFF
 }  // namespace
 
 CSmallEqPanel::CSmallEqPanel(int ctrlId, QWidget* parent) : QWidget(parent), ctrlId_(ctrlId) {
-    setProperty("ctrlId", ctrlId);
-    setObjectName(QStringLiteral("ctrl%1").arg(ctrlId));
+    TagControl(this, ctrlId);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_Hover);
     for (int b = 0; b < kBands; ++b) {

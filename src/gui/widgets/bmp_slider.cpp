@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <cmath>
+#include "gui/widgets/control_id.h"
 
 namespace dsptune {
 
@@ -20,8 +21,7 @@ constexpr double kEndMargin = kThumbLength / 2 + 1;
 
 CXBmpSlider::CXBmpSlider(int ctrlId, Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), ctrlId_(ctrlId), orientation_(orientation) {
-    setProperty("ctrlId", ctrlId);
-    setObjectName(QStringLiteral("ctrl%1").arg(ctrlId));
+    TagControl(this, ctrlId);
     setFocusPolicy(Qt::StrongFocus);
     SetRange(0, 100);
 }

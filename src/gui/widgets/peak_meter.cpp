@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include "gui/widgets/control_id.h"
 
 namespace dsptune {
 
@@ -24,8 +25,7 @@ QColor Mixed(const QColor& a, const QColor& b, double share) {
 
 CPeakMeter::CPeakMeter(int ctrlId, Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), orientation_(orientation) {
-    setProperty("ctrlId", ctrlId);
-    setObjectName(QStringLiteral("ctrl%1").arg(ctrlId));
+    TagControl(this, ctrlId);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &CPeakMeter::Refresh);
     timer_.start(kRefreshMs);

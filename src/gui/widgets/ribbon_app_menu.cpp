@@ -50,7 +50,7 @@ CRibbonAppMenu::CRibbonAppMenu(QWidget* parent)
 
 QToolButton* CRibbonAppMenu::makeButton(int id, const QString& text, const QIcon& icon) {
     auto* button = new QToolButton(this);
-    TagRibbonControl(button, id);
+    TagControl(button, id);
     button->setText(text);
     button->setIcon(icon);
     button->setAutoRaise(true);

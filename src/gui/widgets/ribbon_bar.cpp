@@ -126,7 +126,7 @@ int CRibbonBar::panelCount(int category) const {
 
 QToolButton* CRibbonBar::addTabButton(int id, const QString& text, const QIcon& icon) {
     auto* button = new QToolButton(this);
-    TagRibbonControl(button, id);
+    TagControl(button, id);
     button->setText(text);
     button->setAutoRaise(true);
     if (!icon.isNull()) {

@@ -14,11 +14,6 @@
 
 namespace dsptune {
 
-void TagRibbonControl(QObject* control, int id) {
-    control->setProperty("ctrlId", id);
-    control->setObjectName(QStringLiteral("ctrl%1").arg(id));
-}
-
 CRibbonPanel::CRibbonPanel(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption), columns_(new QHBoxLayout(this)) {
     columns_->setContentsMargins(4, 3, 4, ribbon_style::kCaptionHeight + 2);
@@ -48,7 +43,7 @@ void CRibbonPanel::placeSmall(QWidget* element) {
 
 QToolButton* CRibbonPanel::addLabel(int id, const QString& text) {
     auto* label = new QToolButton(this);
-    TagRibbonControl(label, id);
+    TagControl(label, id);
     label->setProperty("ribbonRole", "label");
     label->setText(text);
     label->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -60,7 +55,7 @@ QToolButton* CRibbonPanel::addLabel(int id, const QString& text) {
 
 QSlider* CRibbonPanel::addSlider(int id, int width, int minimum, int maximum) {
     auto* slider = new QSlider(Qt::Horizontal, this);
-    TagRibbonControl(slider, id);
+    TagControl(slider, id);
     slider->setRange(minimum, maximum);
     slider->setSingleStep(1);
     slider->setPageStep(1);
@@ -73,7 +68,7 @@ QSlider* CRibbonPanel::addSlider(int id, int width, int minimum, int maximum) {
 
 QCheckBox* CRibbonPanel::addCheck(int id, const QString& text) {
     auto* check = new QCheckBox(text, this);
-    TagRibbonControl(check, id);
+    TagControl(check, id);
     check->setFocusPolicy(Qt::NoFocus);
     connect(check, &QCheckBox::clicked, this, [this, id] { emit command(id); });
     placeSmall(check);
@@ -83,7 +78,7 @@ QCheckBox* CRibbonPanel::addCheck(int id, const QString& text) {
 QToolButton* CRibbonPanel::addMenuButton(int id, const QString& text, const QIcon& icon,
                                          const std::vector<std::pair<int, QString>>& items) {
     auto* button = new QToolButton(this);
-    TagRibbonControl(button, id);
+    TagControl(button, id);
     button->setText(text);
     button->setIcon(icon);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -92,7 +87,7 @@ QToolButton* CRibbonPanel::addMenuButton(int id, const QString& text, const QIco
     auto* menu = new QMenu(button);
     for (const auto& [itemId, itemText] : items) {
         QAction* action = menu->addAction(itemText);
-        TagRibbonControl(action, itemId);
+        TagControl(action, itemId);
         connect(action, &QAction::triggered, this, [this, itemId = itemId] { emit command(itemId); });
     }
     button->setMenu(menu);
@@ -102,7 +97,7 @@ QToolButton* CRibbonPanel::addMenuButton(int id, const QString& text, const QIco
 
 QToolButton* CRibbonPanel::addLargeButton(int id, const QString& text, const QIcon& icon) {
     auto* button = new QToolButton(this);
-    TagRibbonControl(button, id);
+    TagControl(button, id);
     button->setText(text);
     button->setIcon(icon);
     button->setIconSize(QSize(32, 32));

@@ -4,8 +4,10 @@
 // element carries its command id as the property "ctrlId" and reports itself with command(id).
 #include <QString>
 #include <QWidget>
+
 #include <utility>
 #include <vector>
+#include "gui/widgets/control_id.h"
 
 class QAction;
 class QCheckBox;
@@ -19,7 +21,6 @@ class QVBoxLayout;
 namespace dsptune {
 
 // Sets the property "ctrlId" and the object name "ctrl<id>".
-void TagRibbonControl(QObject* control, int id);
 
 class CRibbonPanel : public QWidget {
     Q_OBJECT

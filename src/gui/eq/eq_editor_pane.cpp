@@ -1,0 +1,137 @@
+#include "gui/eq/eq_editor_pane.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "core/eq/eq_send.h"
+#include "core/eq/response.h"
+#include "gui/app/language.h"
+#include "gui/eq/eq_editor.h"
+#include "gui/eq/eq_editor_band_list.h"
+#include "gui/eq/eq_editor_detail.h"
+#include "gui/eq/eq_panel.h"
+
+namespace dsptune {
+
+namespace {
+
+EqBandRecord PanelRecord(const EqPanelBand& band) {
+    return {band.gainDb, band.freqHz, band.q, uint8_t(band.code)};
+}
+
+}  // namespace
+
+CEqEditorPane::CEqEditorPane(QWidget* page, int set)
+    : QObject(page), panel_(new CEqPanel(page)), editor_(new CEqEditor(page, set)) {
+    connect(panel_, &CEqPanel::notify, this, &CEqEditorPane::OnPanelNotify);
+    connect(editor_, &CEqEditor::reloaded, this, &CEqEditorPane::LoadPanel);
+    connect(editor_, &CEqEditor::bandEdited, this, [this](int, int band) { LoadPanelBands(band, band + 1); });
+    panel_->SetLanguage(LanguageIndex());
+    panel_->SetEqSet(set);
+}
+
+int CEqEditorPane::Set() const {
+    return editor_->Set();
+}
+
+void CEqEditorPane::SetEqSet(int set) {
+    editor_->SetEqSet(set);
+    panel_->SetEqSet(set);
+}
+
+void CEqEditorPane::SetBypassParameter(uint8_t module, uint8_t address) {
+    editor_->SetBypassParameter(module, address);
+}
+
+bool CEqEditorPane::Bypassed() const {
+    return editor_->Bypassed();
+}
+
+// The panel shows the new flag with the next reload, as every page's bypass display does.
+void CEqEditorPane::ToggleBypass() {
+    editor_->ToggleBypass();
+}
+
+void CEqEditorPane::ResetEq() {
+    reset_eq(editor_->Set());
+    editor_->ReloadEqEditor();
+}
+
+void CEqEditorPane::ReloadEqEditor() {
+    editor_->ReloadEqEditor();
+}
+
+void CEqEditorPane::SetLanguage(int language) {
+    editor_->SetLanguage(language);
+    panel_->SetLanguage(language);
+}
+
+void CEqEditorPane::SetColours(QRgb curve, const QColor& listText) {
+    panel_->SetCurveColour(curve);
+    editor_->SetListTextColour(listText);
+}
+
+void CEqEditorPane::Place(const QRect& list, QPoint panelTopLeft) {
+    list_ = list;
+    panelTopLeft_ = panelTopLeft;
+    QWidget* page = panel_->parentWidget();
+    Layout(page->size());
+}
+
+void CEqEditorPane::Layout(QSize page) {
+    const QRect list(list_.topLeft(), QSize(list_.width(), std::max(0, page.height() - panelTopLeft_.y())));
+    editor_->BandList()->setGeometry(list);
+    editor_->Detail()->setGeometry(list);
+    panel_->setGeometry(QRect(panelTopLeft_, QSize(std::max(0, page.width() - panelTopLeft_.x()),
+                                                   std::max(0, page.height() - panelTopLeft_.y()))));
+}
+
+void CEqEditorPane::OnPanelNotify(int message, int wParam, int) {
+    switch (message) {
+        case kEqPanelBandPressed:
+            editor_->PanelBandPressed(wParam);
+            break;
+        case kEqPanelBandChanged: {
+            std::vector<EqBandRecord> values{PanelRecord(panel_->Band(wParam))};
+            if (panel_->IsCompositeMaster(wParam))
+                for (int section : panel_->Band(wParam).links)
+                    values.push_back(PanelRecord(panel_->Band(section)));
+            editor_->PanelBandChanged(wParam, values);
+            break;
+        }
+        case kEqPanelEmptyRelease:
+            editor_->PanelEmptyPressed();
+            break;
+        case kEqPanelCopyPaste:
+            editor_->PanelCopyPaste(wParam);
+            break;
+        default:
+            break;
+    }
+}
+
+// The editor has just loaded the set from the EQ block; the panel follows.
+void CEqEditorPane::LoadPanel(int set, bool bypass) {
+    panel_->setFocus();
+    panel_->SetEqSet(set);
+    LoadPanelBands(0, panel_->BandCount());
+    if (panel_->Bypass() != bypass) panel_->SetBypass(bypass);
+}
+
+// Bands first..last-1 (a composite master with its sections) from the EQ block, each applied in the
+// order type, gain, frequency, Q so the band's own limits apply as they do to an edit.
+void CEqEditorPane::LoadPanelBands(int first, int last) {
+    const std::vector<EqBandRecord> records = ReadSetRecords(editor_->Set());
+    if (panel_->IsCompositeMaster(first))
+        last = std::max(last, first + 1 + int(panel_->Band(first).links.size()));
+    for (int b = first; b < std::min(last, int(records.size())); ++b) {
+        const EqBandRecord& r = records[size_t(b)];
+        panel_->SetBandType(b, r.code);
+        panel_->SetBandGain(b, r.gainDb);
+        panel_->SetBandFrequency(b, r.freqHz);
+        panel_->SetBandQ(b, r.q);
+    }
+}
+
+}  // namespace dsptune
