@@ -12,6 +12,7 @@
 #include "gui/app/screenshot.h"
 #include "gui/app/single_instance.h"
 #include "gui/app/tuner_view.h"
+#include "gui/inputs/input_pages.h"
 
 namespace dsptune {
 namespace {
@@ -80,6 +81,7 @@ bool CTunerApp::start() {
         simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
         SetHidBackend(simulatedHid_.get());
     }
+    RegisterInputPages();
     frame_ = std::make_unique<CMainFrame>();
     if (!options_.screenshot.isEmpty()) {
         frame_->resize(kScreenshotWidth, kScreenshotHeight);

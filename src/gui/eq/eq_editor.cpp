@@ -1,5 +1,7 @@
 #include "gui/eq/eq_editor.h"
 
+#include "core/eq/eq_sets.h"
+
 #include <QApplication>
 #include <QWheelEvent>
 
@@ -41,7 +43,7 @@ CEqEditor::CEqEditor(QWidget* page, int set)
 
 void CEqEditor::SetEqSet(int set) {
     bands_.SetEqSet(set);
-    list_->CreateRows(EqEditorBands::DefaultFrequencies(set));
+    list_->CreateRows(ResetFrequencies(set));
     selected_ = -1;
     ShowHide();
 }

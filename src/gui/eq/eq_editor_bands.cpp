@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/eq/band_rules.h"
 #include "core/eq/crossover_family.h"
 #include "core/eq/eq_sets.h"
 #include "core/eq/filter_code.h"
@@ -11,31 +12,12 @@
 
 namespace dsptune {
 
-namespace {
-
-constexpr double kPeqQ = 1.41;
-constexpr double kShapeQ = 0.7;
-
-// Codes of a composite master and its sections for types 0..5 (OFF gives flat sections like PEQ).
-constexpr std::array<CrossoverCodes, kUserFilterCodes> kCompositeShapes{{
-    {1, 1, 1, 1},
-    {1, 1, 1, 1},
-    {18, 20, 1, 1},
-    {19, 21, 1, 1},
-    {4, 1, 1, 1},
-    {5, 1, 1, 1},
-}};
-
-}  // namespace
+namespace {}  // namespace
 
 void EqEditorBands::SetEqSet(int set) {
     set_ = set;
     bands_.clear();
-    for (int hz : ResetFrequencies(set)) bands_.push_back({0.0f, float(hz), float(kPeqQ), kFilterPeq});
-}
-
-std::span<const int> EqEditorBands::DefaultFrequencies(int set) {
-    return ResetFrequencies(set);
+    for (int hz : ResetFrequencies(set)) bands_.push_back({0.0f, float(hz), float(kPeqDefaultQ), kFilterPeq});
 }
 
 void EqEditorBands::LoadFromEqBlock() {
@@ -61,29 +43,28 @@ void EqEditorBands::SetBandType(int band, int code) {
     if (!Contains(band)) return;
     EqBandRecord& b = bands_[size_t(band)];
     b.code = uint8_t(code);
-    if (code == kFilterPeq) b.q = float(kPeqQ);
-    if (code >= kFilterLowPass && code <= kFilterHighShelf) {
+    if (code == kFilterPeq) b.q = float(kPeqDefaultQ);
+    if (IsShapeCode(code)) {
         SetBandGain(band, 0);
-        b.q = float(kShapeQ);
+        b.q = float(kShapeDefaultQ);
     }
 }
 
 void EqEditorBands::SetBandGain(int band, double gainDb) {
     if (!Contains(band)) return;
     EqBandRecord& b = bands_[size_t(band)];
-    const bool gainless = b.code == kFilterLowPass || b.code == kFilterHighPass || b.code > kFilterHighShelf;
-    b.gainDb = gainless ? 0.0f : float(std::clamp(gainDb, kMinGainDb, kMaxGainDb));
+    b.gainDb = float(ClampBandGain(b.code, gainDb));
 }
 
 void EqEditorBands::SetBandQ(int band, double q) {
     if (!Contains(band) || std::fabs(q) < 1e-7) return;
     EqBandRecord& b = bands_[size_t(band)];
-    b.q = float(std::clamp(q, 0.1, b.code == kFilterPeq ? 30.0 : 2.0));
+    b.q = float(ClampSetQ(b.code, q));
 }
 
 void EqEditorBands::SetBandFrequency(int band, double freqHz) {
     if (!Contains(band) || freqHz == 0) return;
-    const float hz = float(std::clamp(freqHz, kMinHz, kMaxHz));
+    const float hz = float(ClampBandFrequency(freqHz));
     for (size_t i = 0; i < Linked(band).size(); ++i) bands_[size_t(band) + i].freqHz = hz;
 }
 
@@ -91,7 +72,7 @@ void EqEditorBands::ApplyMenuType(int band, int type) {
     if (!Contains(band) || type < 0 || type >= kUserFilterCodes) return;
     if (!IsCompositeMaster(band)) return SetBandType(band, type);
     SetBandGain(band, 0);
-    const CrossoverCodes& codes = kCompositeShapes[size_t(type)];
+    const CrossoverCodes codes = CompositeCodesForType(type);
     for (int section = 0; section <= kCompositeSections; ++section)
         SetBandType(band + section, codes[size_t(section)]);
 }

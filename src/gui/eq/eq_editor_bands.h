@@ -11,14 +11,8 @@ namespace dsptune {
 
 class EqEditorBands {
   public:
-    static constexpr double kMinGainDb = -15, kMaxGainDb = 15;
-    static constexpr double kMinHz = 20, kMaxHz = 20000;
-
     // The set's bands as flat PEQs at its reset frequencies (gain 0, Q 1.41).
     void SetEqSet(int set);
-    // The reset frequencies of a set, one per band. (Here so that Qt code need not include eq_sets.h,
-    // whose member "slots" collides with Qt's keyword macro.)
-    static std::span<const int> DefaultFrequencies(int set);
     // The records of the EQ block, each applied as type, gain, frequency, Q.
     void LoadFromEqBlock();
 

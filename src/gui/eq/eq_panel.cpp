@@ -1,36 +1,20 @@
 // The band values of the EQ panel and the operations its owner calls.
-// eq_sets.h comes before every Qt header: its field "slots" would meet Qt's keyword macro.
-#include "core/eq/eq_sets.h"
-
 #include "gui/eq/eq_panel.h"
+
+#include "core/eq/eq_sets.h"
 
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
+#include "core/eq/band_rules.h"
 #include "core/eq/crossover_family.h"
 #include "core/eq/filter_code.h"
-#include "gui/eq/eq_panel_rules.h"
 
 namespace dsptune {
 
-namespace {
-
-constexpr float kPeqDefaultQ = 1.41f;
-constexpr float kShapeDefaultQ = 0.7f;
-
-// The four codes a composite master and its sections take for a band type 0..5.
-constexpr std::array<CrossoverCodes, kUserFilterCodes> kCompositeTypeCodes{{
-    {1, 1, 1, 1},
-    {1, 1, 1, 1},
-    {18, 20, 1, 1},
-    {19, 21, 1, 1},
-    {4, 1, 1, 1},
-    {5, 1, 1, 1},
-}};
-
-}  // namespace
+namespace {}  // namespace
 
 CEqPanel::CEqPanel(QWidget* parent) : QWidget(parent) {
     setProperty("ctrlId", kEqPanelCtrlId);
@@ -72,7 +56,7 @@ void CEqPanel::SetEqSet(int set) {
         band.index = b;
         if (b >= bandCount_) continue;
         band.freqHz = float(frequencies[size_t(b)]);
-        band.q = kPeqDefaultQ;
+        band.q = float(kPeqDefaultQ);
     }
     if (IsChannelSet(set)) {
         EqPanelBand& master = bands_[kCompositeMaster];
@@ -91,10 +75,10 @@ void CEqPanel::SetBandType(int band, int code) {
     if (!IsSlot(band)) return;
     EqPanelBand& b = bands_[size_t(band)];
     b.code = code;
-    if (code == kFilterPeq) b.q = kPeqDefaultQ;
+    if (code == kFilterPeq) b.q = float(kPeqDefaultQ);
     if (IsShapeCode(code)) {
         SetBandGain(band, 0);
-        b.q = kShapeDefaultQ;
+        b.q = float(kShapeDefaultQ);
     }
     Recompute(band);
     update();
@@ -103,8 +87,7 @@ void CEqPanel::SetBandType(int band, int code) {
 void CEqPanel::SetBandGain(int band, double gainDb) {
     if (!IsSlot(band)) return;
     EqPanelBand& b = bands_[size_t(band)];
-    if (b.code == kFilterLowPass || b.code == kFilterHighPass || b.code > kFilterHighShelf) gainDb = 0;
-    b.gainDb = float(std::clamp(gainDb, kEqPanelGainMin, kEqPanelGainMax));
+    b.gainDb = float(ClampBandGain(b.code, gainDb));
     Recompute(band);
     update();
 }
@@ -112,14 +95,14 @@ void CEqPanel::SetBandGain(int band, double gainDb) {
 void CEqPanel::SetBandQ(int band, double q) {
     if (!IsSlot(band) || std::fabs(q) < 1e-7) return;
     EqPanelBand& b = bands_[size_t(band)];
-    b.q = ClampQ(b.code, q);
+    b.q = float(ClampSetQ(b.code, q));
     Recompute(band);
     update();
 }
 
 void CEqPanel::SetBandFrequency(int band, double freqHz) {
     if (!IsSlot(band) || freqHz == 0) return;
-    bands_[size_t(band)].freqHz = float(std::clamp(freqHz, 20.0, 20000.0));
+    bands_[size_t(band)].freqHz = float(ClampBandFrequency(freqHz));
     Recompute(band);
     update();
 }
@@ -131,7 +114,7 @@ void CEqPanel::ApplyMenuType(int band, int type) {
         return;
     }
     SetBandGain(band, 0);
-    const CrossoverCodes& codes = kCompositeTypeCodes[size_t(type)];
+    const CrossoverCodes codes = CompositeCodesForType(type);
     SetBandType(band, codes[0]);
     for (int k = 0; k < kCompositeSections; ++k)
         SetBandType(bands_[size_t(band)].links[size_t(k)], codes[size_t(k + 1)]);

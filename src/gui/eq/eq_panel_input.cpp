@@ -1,8 +1,5 @@
 // Mouse, wheel and keyboard editing of the EQ panel. Pointer positions are taken in plot coordinates;
 // a drag counts as moved once the pointer is more than 1 px from the press point.
-// eq_sets.h comes before every Qt header: its field "slots" would meet Qt's keyword macro.
-#include "core/eq/eq_sets.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -11,7 +8,9 @@
 #include <cstdlib>
 
 #include "gui/eq/eq_panel.h"
-#include "gui/eq/eq_panel_rules.h"
+
+#include "core/eq/band_rules.h"
+#include "core/eq/eq_sets.h"
 
 namespace dsptune {
 
@@ -127,7 +126,7 @@ void CEqPanel::DragLeft(QPoint p) {
 void CEqPanel::DragRight(QPoint p) {
     EqPanelBand& band = bands_[size_t(selected_)];
     const double perUnit = IsShapeCode(band.code) ? 80 : 12;
-    band.q = ClampQ(band.code, band.q + (p.x() - lastX_) / perUnit);
+    band.q = float(ClampStepQ(band.code, band.q + (p.x() - lastX_) / perUnit));
     lastX_ = p.x();
     Recompute(selected_);
     NotifyBand(kEqPanelBandChanged, selected_);
@@ -179,7 +178,7 @@ void CEqPanel::keyPressEvent(QKeyEvent* event) {
     if (selected_ < 0 || !EditWithKey(event->key(), FineStep(event->modifiers()))) return;
     EqPanelBand& band = bands_[size_t(selected_)];
     band.gainDb = std::clamp(band.gainDb, band.gainMin, band.gainMax);
-    band.q = ClampQ(band.code, band.q);
+    band.q = float(ClampStepQ(band.code, band.q));
     band.freqHz = std::clamp(band.freqHz, band.freqMin, band.freqMax);
     Recompute(selected_);
     NotifyBand(kEqPanelBandChanged, selected_);

@@ -1,9 +1,6 @@
 // Painting of the EQ panel: background, title, grid, the selected band's area, the total curve, the
 // markers with their readouts and the status line, the hovered band's readouts and "BYPASS". Qt's
 // backing store is the off-screen buffer, so the whole panel is painted in one pass without flicker.
-// eq_sets.h comes before every Qt header: its field "slots" would meet Qt's keyword macro.
-#include "core/eq/eq_sets.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -13,6 +10,8 @@
 
 #include "core/eq/filter_code.h"
 #include "gui/eq/eq_panel.h"
+
+#include "core/eq/eq_sets.h"
 #include "gui/eq/eq_panel_spline.h"
 #include "gui/eq/eq_panel_text.h"
 

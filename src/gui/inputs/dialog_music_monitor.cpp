@@ -1,0 +1,143 @@
+// The microphone page's views of other state: the echo and reverb EQ thumbnails that open the effect
+// EQ page, and timer 1 with the level meters, converter ids and decoder format of the status report.
+#include <QLabel>
+#include <QRadioButton>
+#include <vector>
+
+#include "core/eq/response.h"
+#include "core/state/device_state.h"
+#include "core/state/parameter_table.h"
+#include "gui/app/device_info_dialog.h"
+#include "gui/app/tuner_view.h"
+#include "gui/eq/small_eq_panel.h"
+#include "gui/inputs/dialog_music.h"
+#include "gui/inputs/dialog_music_texts.h"
+#include "gui/inputs/effect_parameters.h"
+#include "gui/widgets/peak_meter.h"
+
+namespace dsptune {
+
+using namespace music_page;
+
+namespace {
+
+// EQ sets of the effect EQs of channels A and B.
+constexpr std::array<int, 2> kReverbSets{4, 5};
+constexpr std::array<int, 2> kEchoSets{2, 3};
+// Effect EQ page indices: reverb A, reverb B, echo A, echo B.
+constexpr std::array<int, 2> kReverbPages{0, 1};
+constexpr std::array<int, 2> kEchoPages{2, 3};
+
+constexpr QRgb kMusicCurve = qRgb(100, 100, 100);
+constexpr std::array<QRgb, 2> kCurves{qRgb(0, 200, 255), qRgb(0, 220, 0)};
+
+// Decoder format names by the low nibble of status byte 7.
+constexpr size_t kDecoderByte = 7;
+constexpr std::array<const char*, 9> kDecoderFormats{"STEREO",   "AC3",    "DTS",    "DTS-CD",      "E-AC3",
+                                                     "DOLBY-HD", "DTS-HR", "DTS-HD", "LPCM MultiCh"};
+
+void LoadThumbnail(CSmallEqPanel* thumbnail, int set) {
+    const std::vector<EqBandRecord> records = ReadSetRecords(set);
+    for (size_t band = 0; band < records.size() && band < size_t(CSmallEqPanel::kBands); ++band)
+        thumbnail->LoadBand(int(band), records[band]);
+}
+
+// The music channel has no effect EQs: its thumbnails show a flat line.
+void Flatten(CSmallEqPanel* thumbnail) {
+    for (int band = 0; band < CSmallEqPanel::kBands; ++band) thumbnail->SetBandGain(band, 0);
+}
+
+QLabel* ThumbnailText(QWidget* page, int ctrlId, bool caption) {
+    auto* label = new QLabel(page);
+    TagControl(label, ctrlId);
+    if (caption) {
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+        label->setStyleSheet(QStringLiteral("color: #1d4f7a;"));
+    } else {
+        label->setStyleSheet(QStringLiteral("color: #5b7080;"));
+    }
+    return label;
+}
+
+}  // namespace
+
+void CDialogMusic::createThumbnails() {
+    thumbnailTexts_ = {ThumbnailText(this, kReverbCaption, true), ThumbnailText(this, kReverbHint, false),
+                       ThumbnailText(this, kEchoCaption, true), ThumbnailText(this, kEchoHint, false)};
+    reverbThumbnail_ = new CSmallEqPanel(kReverbThumbnail, this);
+    echoThumbnail_ = new CSmallEqPanel(kEchoThumbnail, this);
+    for (CSmallEqPanel* thumbnail : {reverbThumbnail_, echoThumbnail_}) {
+        thumbnail->setCursor(Qt::PointingHandCursor);
+        connect(thumbnail, &CSmallEqPanel::clicked, this, &CDialogMusic::openEffectEq);
+    }
+}
+
+void CDialogMusic::retranslateThumbnails() {
+    const std::array<TextPair, 4> texts{{kReverbEqText, kReverbHintText, kEchoEqText, kEchoHintText}};
+    for (size_t i = 0; i < texts.size(); ++i) thumbnailTexts_[i]->setText(Tr(texts[i]));
+}
+
+// The effect EQ page replaces this page in the main view.
+void CDialogMusic::openEffectEq(int ctrlId) {
+    if (channel_ == kChannelMusic) return;
+    const size_t c = size_t(channel_);
+    const int index = ctrlId == kReverbThumbnail ? kReverbPages[c] : kEchoPages[c];
+    if (auto* view = qobject_cast<CTunerView*>(parentWidget())) view->ShowEditor(kEditorEffect, index);
+}
+
+void CDialogMusic::refreshThumbnails() {
+    if (channel_ == kChannelMusic) {
+        for (CSmallEqPanel* thumbnail : {reverbThumbnail_, echoThumbnail_}) {
+            thumbnail->SetBypass(false);
+            thumbnail->SetCurveColour(kMusicCurve);
+            Flatten(thumbnail);
+        }
+        return;
+    }
+    const size_t c = size_t(channel_);
+    const EffectChannelParameters& effect = kEffectChannels[c];
+    reverbThumbnail_->SetBypass(Shadow(kReverbModule, effect.reverbEqBypass) != 0);
+    echoThumbnail_->SetBypass(Shadow(kEchoModule, effect.echoEqBypass) != 0);
+    for (CSmallEqPanel* thumbnail : {reverbThumbnail_, echoThumbnail_}) thumbnail->SetCurveColour(kCurves[c]);
+    LoadThumbnail(reverbThumbnail_, kReverbSets[c]);
+    LoadThumbnail(echoThumbnail_, kEchoSets[c]);
+}
+
+// Caption and hint above each thumbnail, reverb first; the echo type row closes the column. A column
+// too narrow for the row puts the label above the radios and gives the thumbnails less height.
+void CDialogMusic::placeThumbnails(int x, int y, int width) {
+    constexpr int kEchoRowWidth = 272;
+    const bool narrow = width < kEchoRowWidth;
+    const int thumbnailHeight = narrow ? 70 : 86;
+    int top = y;
+    for (size_t i = 0; i < 2; ++i) {
+        thumbnailTexts_[2 * i]->setGeometry(x, top, width, 18);
+        thumbnailTexts_[2 * i + 1]->setGeometry(x, top + 18, width, 16);
+        (i == 0 ? reverbThumbnail_ : echoThumbnail_)->setGeometry(x, top + 36, width, thumbnailHeight);
+        top += 36 + thumbnailHeight + kGap;
+    }
+    const int rowTop = y + kStripHeight - 24;
+    if (narrow) {
+        echoTypeLabel_->setGeometry(x, rowTop - 22, width, 20);
+        echoMono_->setGeometry(x, rowTop, width / 2, 24);
+        echoStereo_->setGeometry(x + width / 2, rowTop, width - width / 2, 24);
+    } else {
+        echoTypeLabel_->setGeometry(x, rowTop, 84, 24);
+        echoMono_->setGeometry(x + 86, rowTop, 92, 24);
+        echoStereo_->setGeometry(x + 180, rowTop, 92, 24);
+    }
+}
+
+void CDialogMusic::showStatus() {
+    const auto& status = Device().status;
+    for (int m = 0; m < kMicCount; ++m) mics_[size_t(m)].meter->SetValue(status[size_t(m)]);
+    for (size_t i = 0; i < musicMeters_.size(); ++i) musicMeters_[i]->SetValue(status[4 + i]);
+    CaptureConverterIds();
+    const size_t format = status[kDecoderByte] & 0x0F;
+    if (format < kDecoderFormats.size())
+        decoderFormat_->setText(QString::fromLatin1(kDecoderFormats[format]));
+}
+
+}  // namespace dsptune
