@@ -16,7 +16,6 @@
 
 namespace dsptune {
 
-
 class SimTcpServer {
   public:
     using LogSink = std::function<void(const std::string&)>;

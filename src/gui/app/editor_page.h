@@ -6,6 +6,8 @@
 
 namespace dsptune {
 
+class CEqEditorPane;
+
 enum EditorKind : int {
     kEditorChannel = 313,   // microphone and music channel editor; argument: channel
     kEditorOutput = 385,    // output channel editor; argument: channel
@@ -28,12 +30,9 @@ class CEditorPage : public QWidget {
     // Relabels after a language table load (the page's own relabelling routine).
     virtual void retranslate() {}
 
-    // EQ bypass (1121) and reset (1122): offered by the channel, output, effect and record editors.
-    virtual bool hasEq() const { return false; }
-    virtual bool eqBypassed() const { return false; }
-    virtual void toggleEqBypass() {}
-    // Deselects the band, resets the EQ set to its defaults, sends every band and redraws.
-    virtual void resetEq() {}
+    // The page's EQ editor, the target of EQ bypass (1121) and reset (1122): offered by the channel,
+    // output, effect and record editors; null on the others.
+    virtual CEqEditorPane* eqPane() const { return nullptr; }
 
   signals:
     // The bypass state changed on the page's own controls; the status bar check follows.

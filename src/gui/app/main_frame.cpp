@@ -21,6 +21,7 @@
 #include "gui/app/status_panes.h"
 #include "gui/app/sync_dialog.h"
 #include "gui/app/tuner_view.h"
+#include "gui/eq/eq_editor_pane.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "gui/widgets/ribbon_bar.h"
 #include "gui/widgets/ribbon_icons.h"
@@ -143,12 +144,13 @@ void CMainFrame::onWheel(const QPoint& globalPosition, int delta) {
 
 void CMainFrame::updateStatusElements() {
     const CEditorPage* page = view_->editor();
-    const bool hasEq = page && page->hasEq();
+    const CEqEditorPane* eq = page ? page->eqPane() : nullptr;
+    const bool hasEq = eq != nullptr;
     bypass_->setText(Tr(kBypassText));
     resetEq_->setText(Tr(kResetEqText));
     bypass_->setEnabled(hasEq);
     resetEq_->setEnabled(hasEq);
-    bypass_->setChecked(hasEq && page->eqBypassed());
+    bypass_->setChecked(hasEq && eq->Bypassed());
 }
 
 void CMainFrame::refreshRecentFiles() {

@@ -20,6 +20,7 @@
 #include "gui/app/qt_link_events.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/user_prompts.h"
+#include "gui/eq/eq_editor_pane.h"
 #include "gui/widgets/ribbon_bar.h"
 
 namespace dsptune {
@@ -124,7 +125,7 @@ void CTunerView::onCommand(int id) {
     } else if (IsOneOf(id, kSaveIds)) {
         files_->save();
     } else if (id == kEqBypassId) {
-        if (page_ && page_->hasEq()) page_->toggleEqBypass();
+        if (CEqEditorPane* eq = page_ ? page_->eqPane() : nullptr) eq->ToggleBypass();
         emit eqCommandsChanged();
     } else if (id == kEqResetId) {
         resetEq();
@@ -138,10 +139,11 @@ void CTunerView::onCommand(int id) {
 }
 
 void CTunerView::resetEq() {
-    if (!page_ || !page_->hasEq()) return;
+    CEqEditorPane* eq = page_ ? page_->eqPane() : nullptr;
+    if (!eq) return;
     const TextPair question{"您确定重置当前均衡吗?", "Are you sure reset the EQ?"};
     const TextPair title{"信息", "Information"};
-    if (AskYesNo(window(), Tr(question), Tr(title))) page_->resetEq();
+    if (AskYesNo(window(), Tr(question), Tr(title))) eq->ResetEq();
 }
 
 void CTunerView::openWindow(int id) {

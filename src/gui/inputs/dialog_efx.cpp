@@ -96,18 +96,6 @@ void CDialogEfx::retranslate() {
     pane_->ReloadEqEditor();
 }
 
-bool CDialogEfx::eqBypassed() const {
-    return pane_->Bypassed();
-}
-
-void CDialogEfx::toggleEqBypass() {
-    pane_->ToggleBypass();
-}
-
-void CDialogEfx::resetEq() {
-    pane_->ResetEq();
-}
-
 void CDialogEfx::applyEffect() {
     const EffectEq& effect = kEffects[size_t(index_)];
     const QRgb colour = kChannelColours[size_t(effect.channel)];

@@ -35,10 +35,7 @@ class CDialogEfx : public CEditorPage {
     void refresh() override;
     void retranslate() override;
 
-    bool hasEq() const override { return true; }
-    bool eqBypassed() const override;
-    void toggleEqBypass() override;
-    void resetEq() override;
+    CEqEditorPane* eqPane() const override { return pane_; }
 
     int index() const { return index_; }
     // The microphone channel the effect belongs to (0 A, 1 B).

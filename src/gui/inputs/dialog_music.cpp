@@ -78,18 +78,6 @@ void CDialogMusic::retranslate() {
     refresh();
 }
 
-bool CDialogMusic::eqBypassed() const {
-    return eq_->Bypassed();
-}
-
-void CDialogMusic::toggleEqBypass() {
-    eq_->ToggleBypass();
-}
-
-void CDialogMusic::resetEq() {
-    eq_->ResetEq();
-}
-
 void CDialogMusic::createChannelButtons() {
     channelButtons_ = new QButtonGroup(this);
     for (int c = 0; c < 3; ++c) {

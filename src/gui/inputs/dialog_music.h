@@ -66,10 +66,7 @@ class CDialogMusic : public CEditorPage {
     void switchTo(int channel) override;
     void refresh() override;
     void retranslate() override;
-    bool hasEq() const override { return true; }
-    bool eqBypassed() const override;
-    void toggleEqBypass() override;
-    void resetEq() override;
+    CEqEditorPane* eqPane() const override { return eq_; }
 
     int channel() const { return channel_; }
     int selectedRow() const { return row_; }

@@ -113,7 +113,7 @@ TEST_F(EffectEqPageTest, BypassCommandWritesTheNegationOfTheSetsBypassWord) {
             sim.ClearReceived();
             view().onCommand(kEqBypassId);
             EXPECT_EQ(Sent(0x09, 9), std::vector<Bytes>{ParameterWrite(c.module, c.address, expected)});
-            EXPECT_EQ(page->eqBypassed(), expected == 1);
+            EXPECT_EQ(page->eqPane()->Bypassed(), expected == 1);
             page->refresh();
             EXPECT_EQ(page->pane().Panel()->Bypass(), expected == 1);
         }

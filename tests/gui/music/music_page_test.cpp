@@ -6,6 +6,7 @@
 #include "core/state/parameter_table.h"
 #include "gui/app/device_info_dialog.h"
 #include "gui/app/tuner_view.h"
+#include "gui/eq/eq_editor_pane.h"
 #include "gui/music/music_page_fixture.h"
 #include "gui/widgets/bmp_slider.h"
 #include "gui/widgets/peak_meter.h"
@@ -101,10 +102,10 @@ TEST_F(MusicPageTest, EqBypassTogglesTheChannelsBypassParameter) {
     };
     for (const Case& c : {Case{0, 1, 33}, Case{1, 1, 60}, Case{2, 4, 11}}) {
         Open(c.channel);
-        ASSERT_FALSE(page->eqBypassed());
-        page->toggleEqBypass();
-        EXPECT_TRUE(page->eqBypassed());
-        page->toggleEqBypass();
+        ASSERT_FALSE(page->eqPane()->Bypassed());
+        page->eqPane()->ToggleBypass();
+        EXPECT_TRUE(page->eqPane()->Bypassed());
+        page->eqPane()->ToggleBypass();
         EXPECT_EQ(Writes(), (std::vector<DspWrite>{{c.module, c.address, 1}, {c.module, c.address, 0}}))
             << "channel " << c.channel;
     }
