@@ -7,6 +7,7 @@
 #include "core/eq/filter_code.h"
 #include "core/link/codec.h"
 #include "core/state/decode_image.h"
+#include "core/state/default_image.h"
 #include "core/state/device_state.h"
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
@@ -67,10 +68,11 @@ const char* Unit(uint8_t type) {
     }
 }
 
-// Type 0 rows: the record's words as they stand in the image.
+// Type 0 rows: the record's words as they stand in the image. The word count is the record layout's,
+// which every image shares: a file's own count byte could claim words beyond the image.
 Node RawWords(const ParameterRow& row) {
     Node words = Node::Array();
-    const size_t count = Device().image[size_t(row.wordOffset) - 1];
+    const size_t count = FindDspRecord(DefaultRecordLayout(), row.module, row.address)->count;
     for (size_t i = 0; i < count; ++i) {
         char hex[12];
         std::snprintf(hex, sizeof hex, "%08X", GetU32(&Device().image[size_t(row.wordOffset) + 4 * i]));

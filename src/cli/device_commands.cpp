@@ -22,21 +22,30 @@ bool ParseNumber(const std::string& text, double& value) {
     return !text.empty() && *end == 0 && std::isfinite(value);
 }
 
+// Decimal, or hexadecimal with 0x: a leading zero does not make the number octal.
 bool ParseInteger(const std::string& text, long low, long high, long& value) {
+    const bool hex = text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0;
     char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, 0);
+    value = std::strtol(text.c_str(), &end, hex ? 16 : 10);
     return !text.empty() && *end == 0 && value >= low && value <= high;
 }
 
-// Parses the connection options and the command's own arguments, connects and, when asked, reads the
-// processor's whole state first (as the editor does on connecting). body gets the remaining arguments.
-template <typename Body>
-int WithDevice(const char* command, Args args, size_t argumentCount, bool readFirst, Body body) {
+// The check of a command whose arguments need no parsing: an empty text means they are good.
+std::string Accept(const Args&) {
+    return {};
+}
+
+// Parses the connection options and checks the command's own arguments with check (an error text, or
+// empty), all before connecting; then connects and, when asked, reads the processor's whole state
+// first (as the editor does on connecting). body gets the remaining arguments.
+template <typename Check, typename Body>
+int WithDevice(const char* command, Args args, size_t argumentCount, bool readFirst, Check check, Body body) {
     ConnectionOptions options;
     if (auto bad = TakeConnectionOptions(args, options)) return Fail(std::string(command) + ": " + *bad);
     if (args.size() != argumentCount)
         return Fail(std::string(command) + ": expected " + std::to_string(argumentCount) +
                     " argument(s) (try --help)");
+    if (const std::string bad = check(args); !bad.empty()) return Fail(std::string(command) + ": " + bad);
     DeviceSession session;
     std::string error;
     if (!session.Open(options, &error)) return Fail(error);
@@ -47,7 +56,7 @@ int WithDevice(const char* command, Args args, size_t argumentCount, bool readFi
 }  // namespace
 
 int RunInfo(const Args& args) {
-    return WithDevice("info", args, 0, true, [](DeviceSession&, const Args&) {
+    return WithDevice("info", args, 0, true, Accept, [](DeviceSession&, const Args&) {
         const IdentityRecord& id = Device().identity;
         std::printf("model: %s\nprotocol version: %u\nMCU version: %s\nDSP version: %s\ncurrent slot: M%d\n",
                     id.modelName().c_str(), id.protocolVersion(), id.mcuVersion().c_str(),
@@ -57,14 +66,14 @@ int RunInfo(const Args& args) {
 }
 
 int RunRead(const Args& args) {
-    return WithDevice("read", args, 1, true, [](DeviceSession&, const Args& rest) {
+    return WithDevice("read", args, 1, true, Accept, [](DeviceSession&, const Args& rest) {
         std::string error;
         return SaveModeFile(rest[0], &error) ? 0 : Fail(error);
     });
 }
 
 int RunWrite(const Args& args) {
-    return WithDevice("write", args, 1, true, [](DeviceSession& session, const Args& rest) {
+    return WithDevice("write", args, 1, true, Accept, [](DeviceSession& session, const Args& rest) {
         std::string error;
         if (!LoadModeFile(rest[0], &error))
             return Fail(error.empty() ? "Mode file version not support!" : error);
@@ -74,16 +83,18 @@ int RunWrite(const Args& args) {
 }
 
 int RunSet(const Args& args) {
-    return WithDevice("set", args, 3, false, [](DeviceSession& session, const Args& rest) {
-        long module = 0, address = 0;
-        double value = 0;
+    long module = 0, address = 0;
+    double value = 0;
+    const auto check = [&](const Args& rest) -> std::string {
         if (!ParseInteger(rest[0], 1, 14, module) || !ParseInteger(rest[1], 0, 255, address) ||
             !ParseNumber(rest[2], value))
-            return Fail("set: MODULE is 1..14, ADDRESS 0..255, VALUE a number");
+            return "MODULE is 1..14, ADDRESS 0..255, VALUE a number";
         const ParameterRow* row = FindParameter(uint8_t(module), uint8_t(address));
         if (!row || row->type == 0 || row->wordOffset < 0)
-            return Fail("set: module " + rest[0] + " address " + rest[1] +
-                        " is not a single-value parameter");
+            return "module " + rest[0] + " address " + rest[1] + " is not a single-value parameter";
+        return {};
+    };
+    return WithDevice("set", args, 3, false, check, [&](DeviceSession& session, const Args&) {
         SetParameter(uint8_t(module), uint8_t(address), value);
         std::string error;
         return session.AwaitReply(&error) ? 0 : Fail(error);
@@ -91,18 +102,20 @@ int RunSet(const Args& args) {
 }
 
 int RunSetBand(const Args& args) {
-    return WithDevice("set-band", args, 6, false, [](DeviceSession& session, const Args& rest) {
-        long set = 0, band = 0, code = 0;
-        double freq = 0, gain = 0, q = 0;
+    long set = 0, band = 0, code = 0;
+    double freq = 0, gain = 0, q = 0;
+    const auto check = [&](const Args& rest) -> std::string {
         if (!ParseInteger(rest[0], 0, kEqSetCount - 1, set))
-            return Fail("set-band: SET is 0.." + std::to_string(kEqSetCount - 1));
+            return "SET is 0.." + std::to_string(kEqSetCount - 1);
         if (!ParseInteger(rest[1], 0, kEqSets[size_t(set)].slotCount - 1, band))
-            return Fail("set-band: BAND is 0.." + std::to_string(kEqSets[size_t(set)].slotCount - 1) +
-                        " for set " + rest[0]);
+            return "BAND is 0.." + std::to_string(kEqSets[size_t(set)].slotCount - 1) + " for set " + rest[0];
         if (!ParseInteger(rest[2], 0, 21, code) || !ParseNumber(rest[3], freq) ||
             !ParseNumber(rest[4], gain) || !ParseNumber(rest[5], q) || freq < 20 || freq > 20000 ||
             gain < -15 || gain > 15 || q < 0.1 || q > 30)
-            return Fail("set-band: CODE is 0..21, FREQ 20..20000 Hz, GAIN -15..15 dB, Q 0.1..30");
+            return "CODE is 0..21, FREQ 20..20000 Hz, GAIN -15..15 dB, Q 0.1..30";
+        return {};
+    };
+    return WithDevice("set-band", args, 6, false, check, [&](DeviceSession& session, const Args&) {
         send_band(int(set), int(band), uint8_t(code), int(freq), gain, q);
         std::string error;
         return session.AwaitReply(&error) ? 0 : Fail(error);

@@ -60,10 +60,7 @@ int PrintOverview() {
 
 int main(int argc, char** argv) {
     using namespace dsptune::cli;
-    if (argc < 2) {
-        PrintOverview();
-        return 1;
-    }
+    if (argc < 2) return Fail("no command given (try --help)");
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") return PrintOverview();
     const Args args(argv + 2, argv + argc);

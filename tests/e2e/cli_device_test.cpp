@@ -131,9 +131,13 @@ TEST_F(EndToEndCliServed, WriteOfAnM3FileEndsWithSelectAndStoreOfSlot2) {
 
 TEST_F(EndToEndCliServed, SetAndSetBandReachTheProcessorsImage) {
     ASSERT_EQ(RunProgram(kCli, With({"set", "1", "14", "100"}, Host(server.port()))).status, 0);
-    ASSERT_TRUE(Eventually([&] { return processor.Received().size() >= 2; }));
+    // A leading zero is decimal, 0x hexadecimal: echo A predelay (module 2 address 10), 25 ms.
+    ASSERT_EQ(RunProgram(kCli, With({"set", "0x02", "010", "25"}, Host(server.port()))).status, 0);
+    ASSERT_TRUE(Eventually([&] { return processor.Received().size() >= 4; }));
     EXPECT_EQ(processor.Received(),
               (std::vector<Bytes>{{op::kDspWrite, 0x00, 0x01, 0x0E, 0x01, 0x3F, 0x80, 0x00, 0x01},
+                                  {op::kPcLeaving},
+                                  {op::kDspWrite, 0x00, 0x02, 0x0A, 0x01, 0x00, 0x00, 0x04, 0xB0},
                                   {op::kPcLeaving}}));
 
     ASSERT_EQ(

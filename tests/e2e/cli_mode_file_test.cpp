@@ -49,6 +49,29 @@ TEST_F(CliModeFile, DefaultModeWritesAVersion20FileThatDecodes) {
               std::string::npos);
 }
 
+// A file from elsewhere: a record whose count byte claims 255 words and a model name that is not UTF-8.
+TEST_F(CliModeFile, DecodeOfAnOddFileStaysInsideTheImageAndWritesValidJson) {
+    const std::string file = (dir / "odd.mode").string();
+    ASSERT_EQ(RunProgram(kCli, {"default-mode", file}).status, 0);
+    std::fstream patch(file, std::ios::binary | std::ios::in | std::ios::out);
+    patch.seekp(60 + 3391);  // count byte of the record output's compressor record (module 13 address 10)
+    patch.put(char(0xFF));
+    patch.seekp(4);
+    patch.write("\xC3(\xE4\xB8\xAD", 5);  // a broken two-byte sequence, then a well-formed one
+    patch.close();
+
+    auto json = RunProgram(kCli, {"decode", file, "--json"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"model\":\"\\u00c3(\xE4\xB8\xADwn\""), std::string::npos)
+        << json.out.substr(0, 200);
+    const std::string record = "\"module\":13,\"address\":10,\"type\":0,\"words\":[";
+    const size_t words = json.out.find(record);
+    ASSERT_NE(words, std::string::npos);
+    const std::string list =
+        json.out.substr(words + record.size(), json.out.find(']', words) - words - record.size());
+    EXPECT_EQ(std::count(list.begin(), list.end(), ','), 6) << list;  // the record's seven words
+}
+
 TEST_F(CliModeFile, ErrorsAreOneLineAndNonZero) {
     const std::string missing = (dir / "missing.mode").string();
     const std::string wrong = (dir / "wrong.mode").string();
@@ -65,6 +88,11 @@ TEST_F(CliModeFile, ErrorsAreOneLineAndNonZero) {
         {{"default-mode"}, "exactly one FILE"},
         {{"default-mode", (dir / "no" / "such" / "dir.mode").string()}, "Errcode="},
         {{"frobnicate"}, "unknown command"},
+        {{}, "no command given"},
+        // arguments are checked before any connection is tried
+        {{"set", "1", "300", "5"}, "set: MODULE is 1..14, ADDRESS 0..255"},
+        {{"set", "4", "21", "2"}, "is not a single-value parameter"},
+        {{"set-band", "0", "15", "1", "1000", "0", "1"}, "set-band: BAND is 0..14 for set 0"},
     };
     for (const Case& c : cases) {
         auto result = RunProgram(kCli, c.args);
@@ -75,7 +103,7 @@ TEST_F(CliModeFile, ErrorsAreOneLineAndNonZero) {
 }
 
 TEST_F(CliModeFile, EveryCommandHasHelp) {
-    for (const char* command : {"default-mode", "decode"}) {
+    for (const char* command : {"default-mode", "decode", "info", "read", "write", "set", "set-band"}) {
         auto result = RunProgram(kCli, {command, "--help"});
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.out.rfind(std::string("usage: dsptune-cli ") + command, 0), 0u) << result.out;

@@ -35,7 +35,9 @@ void DecodeOutsideTable(const Image& image, WorkingValues& working) {
     for (int ch = 0; ch < kOutputChannels; ++ch)
         working.wholeChannelDelay[size_t(ch)] =
             GetFloat(Words(image, uint8_t(kFirstOutputModule + ch), 17) + 4) * 100 == 0;
-    working.musicPitch = Words(image, 4, 21)[3] - 5;  // image byte 2003
+    // The pitch word [0, 0, 0, pitch + 5] (image byte 2003) feeds the same display value as the status
+    // report.
+    Device().pitchDisplay = Words(image, 4, 21)[3] - 5;
 }
 
 // The shift value of a microphone channel: 1 when the shift is off, otherwise the shift in hertz

@@ -1,7 +1,8 @@
 #pragma once
 // Refreshes every working copy from the parameter image: the EQ block, room geometry, compressor
-// settings, music level control, microphone bass level, delay modes, music pitch, shadow values and
-// the microphone frequency-shift values. Runs after a full read, a mode-file load and at start-up.
+// settings, music level control, microphone bass level, delay modes, the music pitch display value,
+// shadow values and the microphone frequency-shift values. Runs after a full read, a mode-file load and at
+// start-up.
 #include <array>
 
 #include "core/output/compressor_record.h"
@@ -16,7 +17,6 @@ struct WorkingValues {
     float micBassLevel = 0;                           // dB, EQ block 1410..1413
     float previousMicBassLevel = 0;                   // last level written by the Features dialog
     std::array<bool, 8> wholeChannelDelay{};          // delay mode per output channel
-    int musicPitch = 0;                               // image byte 2003 minus 5
     RoomGeometry room{};
     std::array<double, 2> micShiftFrequency{};  // microphone A, B (module 1 addresses 38, 65)
 };

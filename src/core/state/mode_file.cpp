@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -29,6 +30,23 @@ void SetError(std::string* error, std::string text) {
 
 constexpr const char* kOpenError = "Can't write to file:\n%s\nProbaby it is write protected.";
 constexpr const char* kWriteError = "Errcode=%d,Can't write to file:\n%s\nProbaby it is write protected.";
+
+// The error code of an existing target that may not be written (read-only, or not open for writing by
+// this process), 0 otherwise. Checked first: renaming the finished file over the target would go
+// around the protection.
+int WriteProtection(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (!fs::exists(status)) return 0;
+    constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & kWrite) == fs::perms::none) return EACCES;
+    errno = 0;
+    std::FILE* file = std::fopen(path.c_str(), "r+b");  // opens without changing the file
+    if (!file) return errno ? errno : EACCES;
+    std::fclose(file);
+    return 0;
+}
 
 uint32_t LittleEndian32(const uint8_t* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
@@ -65,7 +83,12 @@ int LoadModeFile(const std::string& path, std::string* error, IdentityRecord* he
 }
 
 int SaveModeFile(const std::string& path, std::string* error) {
+    if (const int code = WriteProtection(path)) {
+        SetError(error, Format(kWriteError, path, code));
+        return 0;
+    }
     const std::string temporary = path + ".part";
+    errno = 0;
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     if (!file) {
         SetError(error, Format(kWriteError, path, errno ? errno : EACCES));
@@ -76,8 +99,11 @@ int SaveModeFile(const std::string& path, std::string* error) {
     file.write(reinterpret_cast<const char*>(device.identity.bytes.data()), kIdentitySize);
     file.write(reinterpret_cast<const char*>(device.image.data()), kImageSize);
     file.close();
-    if (!file || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int code = errno ? errno : EIO;
+    // std::filesystem::rename replaces an existing file on every platform.
+    std::error_code renamed;
+    if (file) std::filesystem::rename(temporary, path, renamed);
+    if (!file || renamed) {
+        const int code = renamed ? renamed.value() : errno ? errno : EIO;
         std::remove(temporary.c_str());
         SetError(error, Format(kWriteError, path, code));
         return 0;

@@ -17,7 +17,8 @@ int LoadModeFile(const std::string& path, std::string* error = nullptr, Identity
 
 // Copies the EQ block into the image and writes identity and image. The bytes go to a temporary file
 // beside the target that replaces it only when complete, so a failed save never leaves a truncated
-// preset. Returns 1 on success, 0 otherwise with the text to show in *error.
+// preset; a write-protected target is refused and kept. Returns 1 on success, 0 otherwise with the
+// text to show in *error.
 int SaveModeFile(const std::string& path, std::string* error = nullptr);
 
 }  // namespace dsptune

@@ -28,7 +28,7 @@ TEST_F(DecodeImageTest, FactoryImageWorkingValues) {
     for (const CompressorSettings& c : w.compressors) ExpectSettings(c, 0, 29.99997f, 0.9999988f, 99.99683f);
     ExpectSettings(w.musicLevel, 0, 4, 60, 600);
     for (bool whole : w.wholeChannelDelay) EXPECT_TRUE(whole);
-    EXPECT_EQ(w.musicPitch, 0);
+    EXPECT_EQ(Device().pitchDisplay, 0);
     EXPECT_EQ(w.micBassLevel, 0);
     EXPECT_EQ(w.micShiftFrequency[0], 5);
     EXPECT_EQ(w.micShiftFrequency[1], 5);
@@ -86,7 +86,7 @@ TEST_F(DecodeImageTest, WorkingValuesFollowTheImage) {
     ExpectSettings(w.compressors[0], 0, 29.99997f, 0.9999988f, 99.99683f);
     EXPECT_FALSE(w.wholeChannelDelay[3]);
     EXPECT_TRUE(w.wholeChannelDelay[2]);
-    EXPECT_EQ(w.musicPitch, 3);
+    EXPECT_EQ(Device().pitchDisplay, 3);
     EXPECT_EQ(w.micBassLevel, -10);
     EXPECT_EQ(w.micShiftFrequency[0], 1);
     EXPECT_EQ(w.micShiftFrequency[1], 7);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -43,6 +44,7 @@ TEST_F(ModeFiles, SaveWritesHeaderThenImageWithTheEqBlockCopiedIn) {
     Device().eqBlock[0] = 0x42;   // an EQ edit not yet in the image
     Device().image[3517] = 0x99;  // a DSP edit
     const fs::path path = dir / "a.mode";
+    Write(path, Bytes{1, 2, 3});  // an older file of that name is replaced
     ASSERT_EQ(SaveModeFile(path.string()), 1);
 
     const Bytes bytes = Read(path);
@@ -66,7 +68,7 @@ TEST_F(ModeFiles, LoadRestoresTheImageAndDecodesIt) {
     EXPECT_EQ(header.protocolVersion(), 20u);
     EXPECT_EQ(Device().identity.protocolVersion(), 17u);  // the header does not replace the device's identity
     EXPECT_EQ(Device().image, saved);
-    EXPECT_EQ(Working().musicPitch, 2);
+    EXPECT_EQ(Device().pitchDisplay, 2);
     EXPECT_TRUE(
         std::equal(Device().eqBlock.begin(), Device().eqBlock.begin() + kEqBlockRefreshSize, saved.begin()));
 }
@@ -133,6 +135,14 @@ TEST_F(ModeFiles, FailedSaveKeepsTheExistingFile) {
     EXPECT_NE(error.find(path.string() + "\nProbaby it is write protected."), std::string::npos);
 
     EXPECT_EQ(SaveModeFile((dir / "no-such-dir" / "x.mode").string(), &error), 0);
+
+    const fs::path readOnly = dir / "read-only.mode";
+    Write(readOnly, Bytes{4, 5, 6});
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(SaveModeFile(readOnly.string(), &error), 0);
+    EXPECT_EQ(Read(readOnly), (Bytes{4, 5, 6}));
+    EXPECT_EQ(error, "Errcode=" + std::to_string(EACCES) + ",Can't write to file:\n" + readOnly.string() +
+                         "\nProbaby it is write protected.");
 }
 
 }  // namespace
