@@ -36,12 +36,12 @@ inline double ClampBandFrequency(double freqHz) {
 
 // A Q set by the owner: 0.1..30 for a PEQ, 0.1..2 for every other code.
 inline double ClampSetQ(int code, double q) {
-    return std::clamp(q, 0.1, code == kFilterPeq ? 30.0 : 2.0);
+    return std::clamp(q, kBandQMin, code == kFilterPeq ? 30.0 : 2.0);
 }
 
 // A Q dragged or stepped on the panel: 0.1..2 for codes 2..5, 0.1..30 otherwise.
 inline double ClampStepQ(int code, double q) {
-    return std::clamp(q, 0.1, IsShapeCode(code) ? 2.0 : 30.0);
+    return std::clamp(q, kBandQMin, IsShapeCode(code) ? 2.0 : 30.0);
 }
 
 // The codes of a composite master and its three sections for a user type 0..5 (OFF gives flat sections

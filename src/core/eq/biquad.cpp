@@ -1,5 +1,6 @@
 #include "core/eq/biquad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -94,7 +95,9 @@ BiquadCoefficients compute_biquad(int code, double gainDb, double freqHz, double
     if (code == kFilterChebyshevLowPass || code == kFilterChebyshevHighPass)
         return Chebyshev(gainDb, freqHz, sampleRate, code == kFilterChebyshevHighPass);
 
-    const double qUsed = QUsed(code, q);
+    // A record from a foreign file or image can carry Q 0 (or less), which would turn every
+    // coefficient into NaN and send it to the processor; the smallest Q an editor sets stands in.
+    const double qUsed = std::max(QUsed(code, q), kBandQMin);
     const Angles k = AnglesOf(gainDb, freqHz, qUsed, sampleRate);
     switch (code) {
         case kFilterPeq:

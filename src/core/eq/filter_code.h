@@ -45,6 +45,9 @@ std::optional<EqText> FilterCodeName(int code);
 std::optional<double> FixedQ(int code);
 
 // The Q the coefficients use: the fixed Q where the code has one, the band's Q otherwise.
+// The smallest Q a band takes.
+inline constexpr double kBandQMin = 0.1;
+
 inline double QUsed(int code, double bandQ) {
     return FixedQ(code).value_or(bandQ);
 }

@@ -56,6 +56,9 @@ TEST(ComputeBiquad, MagnitudesAtKnownPoints) {
         {"code 21 at f0", 21, 0, 1000, 9, 1000, Db(0.5411961)},
         {"Chebyshev LP ripple at DC", kFilterChebyshevLowPass, 0, 1000, 9, 0, -0.1},
         {"Chebyshev HP ripple at Nyquist", kFilterChebyshevHighPass, 0, 1000, 9, nyquist, -0.1},
+        // Its damping comes from sigma = sinh(sqrt(ln(1/eps^2 + 1 + 1/eps)) / 2): a 1 kHz section reaches
+        // +0.23 dB at 700 Hz.
+        {"Chebyshev LP overshoot", kFilterChebyshevLowPass, 0, 1000, 9, 700, 0.2308337},
         {"all-pass code 0", kFilterOff, 12, 1000, 0.7, 900, 0},
         {"all-pass code 22", 22, 12, 1000, 0.7, 3000, 0},
         {"all-pass code 255", 255, 0, 1000, 0.7, 10, 0},
@@ -83,6 +86,17 @@ TEST(ComputeBiquad, LowPassDcGainIsOne) {
     for (int code : {int(kFilterLowPass), 8, 12, 14, 16, 18, 20}) {
         const BiquadCoefficients k = compute_biquad(code, 0, 150, 0.9, kFs);
         EXPECT_NEAR((k.b0 + k.b1 + k.b2) / (1 + k.a1 + k.a2), 1.0, 1e-9) << code;
+    }
+}
+
+// A Q of 0 from a foreign record must not reach the processor as NaN: it acts as the smallest Q.
+TEST(ComputeBiquad, ZeroQActsAsTheSmallestQ) {
+    for (int code : {int(kFilterPeq), int(kFilterLowPass), int(kFilterHighShelf)}) {
+        const BiquadCoefficients zero = compute_biquad(code, 6, 1000, 0, kFs);
+        const BiquadCoefficients least = compute_biquad(code, 6, 1000, 0.1, kFs);
+        EXPECT_EQ(zero.a1, least.a1) << code;
+        EXPECT_EQ(zero.b0, least.b0) << code;
+        EXPECT_TRUE(std::isfinite(zero.a2) && std::isfinite(zero.b2)) << code;
     }
 }
 

@@ -64,6 +64,20 @@ TEST_F(EqSendTest, SendBandWritesCoefficientsThenTheRecord) {
               Bytes(eq.begin() + 4, eq.end() - 1));
 }
 
+// An OFF band is not drawn, but the processor still gets a flat section: the all-pass has b0 = a2,
+// b1 = a1 and b2 = 1, whatever the stored gain.
+TEST_F(EqSendTest, OffBandIsSentAsAllPassWithItsRecord) {
+    ASSERT_TRUE(send_band(2, 1, kFilterOff, 1000, 6.0, 0.7));
+    const auto payloads = usb.Payloads(kDspPayload);
+    ASSERT_EQ(payloads.size(), 2u);
+    const Bytes& dsp = payloads[0];
+    EXPECT_EQ(GetFloat(&dsp[13]), -GetFloat(&dsp[9]));
+    EXPECT_EQ(GetFloat(&dsp[17]), -GetFloat(&dsp[5]));
+    EXPECT_EQ(GetFloat(&dsp[21]), 1.0f);
+    EXPECT_EQ(Record(2, 1).code, kFilterOff);
+    EXPECT_FLOAT_EQ(Record(2, 1).gainDb, 6.0f);
+}
+
 TEST_F(EqSendTest, CoefficientsAreSentAsSingleFloats) {
     const BiquadCoefficients k = compute_biquad(4, 5.5, 180, 0.9, kDeviceSampleRate);
     send_band(0, 2, 4, 180, 5.5, 0.9);
