@@ -17,7 +17,6 @@ inline constexpr size_t kMaxBlockData = 56;
 inline constexpr uint8_t kChannelDevice = 0x81;  // TCP channel byte of the processor
 inline constexpr uint8_t kChannelPlug = 0x80;    // TCP channel byte of the plug controller
 inline constexpr uint8_t kFrameStart = 0x55;     // "U"
-inline constexpr size_t kMaxFrame = 2 + 255 + 1;
 
 // Plain-text markers of the TCP host, not framed: its heartbeat (echoed by the PC) and the answer to a
 // second client.

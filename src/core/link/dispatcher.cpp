@@ -106,7 +106,7 @@ void OnEqBlock(const Message& m) {
         if (m.Has(7) && m[5] == 0xFF && m[6] == 0xFF) {
             std::fill_n(block.begin(), kEqSetsSize, 0);  // the device holds no EQ data
         } else {
-            StoreClipped(block.first(kEqSetsSize), address, data);
+            StoreClipped(block, address, data);
         }
     } else if (address == kRoomLevelOffset) {
         StoreClipped(block.subspan(kRoomLevelOffset, kRoomLevelSize), 0, data);

@@ -74,4 +74,19 @@ int WriteDspWords(uint8_t module, uint8_t address, const uint32_t* words, size_t
     return SendPayload(payload, true);
 }
 
+int SendPlugFrame(std::span<const uint8_t> frame) {
+    LinkState& link = Link();
+    if (!link.networkMode) {
+        Bytes payload{op::kPlugFrame, uint8_t(frame.size())};
+        payload.insert(payload.end(), frame.begin(), frame.end());
+        return WriteUsbData(payload, false);
+    }
+    return link.connected ? NetSendNow(WithChannel(kChannelPlug, frame)) : 0;
+}
+
+int SendPlugAck() {
+    static constexpr uint8_t kAck[] = {0x06};
+    return SendPlugFrame(kAck);
+}
+
 }  // namespace dsptune

@@ -23,6 +23,13 @@ int WriteBlock(uint8_t opcode, uint8_t addressHigh, uint8_t addressLow, uint8_t 
 // Opcode 9: [0x09, 0x00, module, address, count, count big-endian words]; waits.
 int WriteDspWords(uint8_t module, uint8_t address, const uint32_t* words, size_t count);
 
+// A plug-controller frame, never waiting: USB payload [0x12, frame length, frame], TCP payload
+// [0x80, frame] written at once. Returns 0 while disconnected.
+int SendPlugFrame(std::span<const uint8_t> frame);
+
+// The plug controller's one-byte acknowledgement 0x06: USB [0x12, 0x01, 0x06], TCP [0x80, 0x06].
+int SendPlugAck();
+
 // USB: the 61-byte report [2, payload, zeros], after the waiting rule when asked.
 int WriteUsbData(std::span<const uint8_t> payload, bool waitForReply);
 

@@ -6,6 +6,7 @@
 
 #include "core/link/codec.h"
 #include "core/link/link_state.h"
+#include "core/link/send_queue.h"
 #include "core/link/senders.h"
 #include "core/link/trace.h"
 #include "support/captured_link.h"
@@ -121,6 +122,47 @@ TEST_F(Senders, CoalescingKeepsTheEntryInItsPlace) {
     ASSERT_TRUE(head);
     EXPECT_EQ(head->bytes()[4], 14);
     EXPECT_EQ(head->bytes().back(), 8);
+}
+
+TEST_F(Senders, PlugFramesNeverWaitAndBypassTheQueue) {
+    usb.SetAnswering(false);
+    Link().replyEvent.Reset();  // a reply is outstanding: a waiting send would time out here
+    std::vector<std::string> timeouts;
+    SetTraceSink([&](const std::string& t) {
+        if (t.find("Time Out") != std::string::npos) timeouts.push_back(t);
+    });
+    const Bytes frame{0x01, 0x03, 0x00, 0x02, 0xFE};
+    EXPECT_EQ(SendPlugFrame(frame), int(kReportSize));
+    EXPECT_EQ(SendPlugAck(), int(kReportSize));
+    EXPECT_EQ(usb.Payloads(7), (std::vector<Bytes>{{0x12, 0x05, 0x01, 0x03, 0x00, 0x02, 0xFE},
+                                                   {0x12, 0x01, 0x06, 0x00, 0x00, 0x00, 0x00}}));
+
+    UseTcp(true);
+    SendPlugFrame(frame);
+    SendPlugAck();
+    EXPECT_EQ(Link().sendQueue.Size(), 0u);
+    EXPECT_EQ(socket.frames, (std::vector<Bytes>{MakeFrame(Bytes{0x80, 0x01, 0x03, 0x00, 0x02, 0xFE}),
+                                                 MakeFrame(Bytes{0x80, 0x06})}));
+
+    SetTraceSink(nullptr);
+    EXPECT_TRUE(timeouts.empty());
+
+    Link().connected = false;
+    EXPECT_EQ(SendPlugAck(), 0);
+    EXPECT_EQ(socket.frames.size(), 2u);
+}
+
+TEST(SendQueueKey, ShortPayloadsAreKeyedZeroPadded) {
+    SendQueue queue;
+    queue.Add(Bytes{0x81, 0x0E}, true);
+    queue.Add(Bytes{0x81, 0x0E, 0x00}, true);  // same zero-padded key: replaces the first
+    queue.Add(Bytes{0x81, 0x0E, 0x00, 0x00, 0x01}, true);
+    ASSERT_EQ(queue.Size(), 2u);
+    EXPECT_EQ(queue.TakeFirst()->length, 3u);
+    EXPECT_EQ(queue.TakeFirst()->length, 5u);
+
+    queue.Add(Bytes(80, 0x31), true);  // at most 66 bytes are kept
+    EXPECT_EQ(queue.TakeFirst()->length, QueuedMessage::kMaxData);
 }
 
 TEST_F(Senders, NothingIsSentWhileDisconnected) {
