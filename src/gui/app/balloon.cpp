@@ -21,8 +21,11 @@ QSystemTrayIcon* TrayIcon() {
                                     ? QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation)
                                     : QApplication::windowIcon(),
                                 qApp);
-        // Any click on the icon or its balloon removes it.
-        QObject::connect(g_tray, &QSystemTrayIcon::activated, g_tray, [] { RemoveBalloonIcon(); });
+        // A left click, double-click or right click on the icon, or a click on its balloon, removes it.
+        QObject::connect(g_tray, &QSystemTrayIcon::activated, g_tray,
+                         [](QSystemTrayIcon::ActivationReason reason) {
+                             if (reason != QSystemTrayIcon::MiddleClick) RemoveBalloonIcon();
+                         });
         QObject::connect(g_tray, &QSystemTrayIcon::messageClicked, g_tray, [] { RemoveBalloonIcon(); });
         g_removeTimer = new QTimer(g_tray);
         g_removeTimer->setSingleShot(true);

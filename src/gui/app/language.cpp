@@ -110,9 +110,10 @@ bool load_language_table() {
     InitLanguageResources();
     g_table.clear();
     QFile file(TablePath(g_language));
-    const bool loaded = file.open(QIODevice::ReadOnly);
+    QStringDecoder gbk("GBK");
+    // Without a GBK decoder the table cannot be read either: the captions stay as they are.
+    const bool loaded = gbk.isValid() && file.open(QIODevice::ReadOnly);
     if (loaded) {
-        QStringDecoder gbk("GBK");
         g_table = ParseStringSection(gbk(file.readAll()));
     } else {
         Trace("load_language_table: no table for language %d\n", g_language);

@@ -21,6 +21,8 @@ namespace {
 
 QPointer<CNetworkDlg> g_network;
 
+constexpr qsizetype kAddressFields = 4;
+
 constexpr TextPair kConnectFailed = {"错误%1，请确认IP地址和端口号正确!", "Connect failed. Error %1"};
 
 }  // namespace
@@ -86,9 +88,11 @@ CNetworkDlg::CNetworkDlg(QWidget* parent)
 }
 
 QString CNetworkDlg::address() const {
-    // The four fields of the address control, each as a plain decimal number.
-    QStringList fields = address_->text().split('.');
-    for (QString& field : fields) field = QString::number(field.trimmed().toInt());
+    // The four fields of the address control, each as a plain decimal number; a blank field reads 0.
+    const QStringList typed = address_->text().split('.');
+    QStringList fields;
+    for (qsizetype i = 0; i < kAddressFields; ++i)
+        fields << QString::number(i < typed.size() ? typed[i].trimmed().toInt() : 0);
     return fields.join('.');
 }
 

@@ -1,5 +1,6 @@
 #include "gui/app/status_panes.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
 #include <algorithm>
@@ -22,6 +23,29 @@ constexpr TextPair kBattery = {"电   量:%1", "Battary: %1"};
 
 constexpr std::array<const char*, 6> kBars = {"_________", "■_______", "■■______",
                                               "■■■____",   "■■■■__",   "■■■■■"};
+
+// Panes 120 and 121 ask for room for this many characters; a narrow window may still squeeze them.
+constexpr int kConnectionPaneChars = 52, kModePaneChars = 97;
+// The panes' own text colour until the state says otherwise; pane 121 keeps it.
+const QColor kPaneStartColour(255, 0, 0);
+
+class CStatusPaneLabel : public QLabel {
+  public:
+    CStatusPaneLabel(int reservedChars, QWidget* parent) : QLabel(parent), reservedChars_(reservedChars) {}
+    QSize sizeHint() const override {
+        const QSize text = QLabel::sizeHint();
+        return {std::max(text.width(), reservedChars_ * fontMetrics().averageCharWidth()), text.height()};
+    }
+
+  private:
+    int reservedChars_;
+};
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
 
 // Lowest value above which each level (1..5) is shown.
 int LevelAbove(int value, const std::array<int, 5>& thresholds) {
@@ -99,11 +123,18 @@ QString MicPaneText(int updateId) {
 }
 
 CStatusPanes::CStatusPanes(QStatusBar* bar) : QObject(bar) {
-    for (int id : {kConnectionPaneId, kModePaneId}) {
-        auto* label = TagControl(new QLabel(bar), id);
+    auto addPane = [&](int id, int reservedChars) {
+        auto* label = TagControl(new CStatusPaneLabel(reservedChars, bar), id);
+        SetTextColour(label, kPaneStartColour);
         bar->addPermanentWidget(label);
         panes_[id] = label;
-    }
+    };
+    addPane(kConnectionPaneId, kConnectionPaneChars);
+    auto* separator = new QFrame(bar);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    bar->addPermanentWidget(separator);
+    addPane(kModePaneId, kModePaneChars);
     Refresh();
 }
 
@@ -122,9 +153,7 @@ QLabel* CStatusPanes::pane(int id) const {
 void CStatusPanes::Refresh() {
     QLabel* connection = panes_[kConnectionPaneId];
     connection->setText(ConnectionPaneText());
-    QPalette colour = connection->palette();
-    colour.setColor(QPalette::WindowText, ConnectionPaneColor());
-    connection->setPalette(colour);
+    SetTextColour(connection, ConnectionPaneColor());
     panes_[kModePaneId]->setText(ModePaneText());
     for (const auto& [id, label] : panes_)
         if (id >= kMicPaneFirstId && label) label->setText(MicPaneText(id));

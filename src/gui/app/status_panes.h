@@ -39,7 +39,8 @@ QString ChannelFrequencyText(uint8_t channelIndex);
 // The text of readout updateId (32926..32937) from the last status report; empty for other ids.
 QString MicPaneText(int updateId);
 
-// Keeps panes 120 and 121 in a status bar and any microphone readouts the shell placed up to date.
+// Keeps panes 120 and 121 in a status bar (a separator between them, both in red until the state
+// colours them; 121 stays red) and any microphone readouts the shell placed up to date.
 class CStatusPanes : public QObject {
     Q_OBJECT
   public:

@@ -20,8 +20,6 @@ class QVBoxLayout;
 
 namespace dsptune {
 
-// Sets the property "ctrlId" and the object name "ctrl<id>".
-
 class CRibbonPanel : public QWidget {
     Q_OBJECT
   public:

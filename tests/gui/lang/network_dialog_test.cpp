@@ -11,7 +11,10 @@
 #include <cerrno>
 
 #include "core/link/link_state.h"
+#include "core/link/simulated_hid_backend.h"
 #include "core/link/tcp_link.h"
+#include "core/link/usb_link.h"
+#include "core/sim/simulated_processor.h"
 #include "gui/app/language.h"
 #include "gui/app/network_dialog.h"
 
@@ -58,6 +61,8 @@ TEST_F(NetworkDialogTest, FirstUseOffersTheDefaultHostAndPortInTheCurrentLanguag
     EXPECT_EQ(dialog->windowTitle(), "Connect IP");
     EXPECT_EQ(Find<QPushButton>(dialog, 1)->text(), "Connect");
     EXPECT_EQ(ShowNetworkDialog(nullptr, {}), dialog);  // one window at a time
+    Find<QLineEdit>(dialog, CNetworkDlg::kAddressId)->setText("10.0.5");
+    EXPECT_EQ(dialog->address(), "10.0.5.0");  // a blank field reads 0
     dialog->close();
 }
 
@@ -72,6 +77,22 @@ TEST_F(NetworkDialogTest, RefusedHostKeepsTheDialogOpenWithTheErrorText) {
     EXPECT_TRUE(Link().networkMode);  // the next automatic connect also aims at TCP
     EXPECT_FALSE(Link().connected);
     dialog->close();
+}
+
+TEST_F(NetworkDialogTest, ConnectEndsAnOpenUsbConnectionWithoutTellingTheDevice) {
+    SimulatedProcessor processor;
+    SimulatedHidBackend hid(processor);
+    SetHidBackend(&hid);
+    ASSERT_EQ(ConnectUsb(), 1);
+    processor.ClearReceived();
+    Store("127.0.0.1", ClosedPort());
+    QPointer<CNetworkDlg> dialog = ShowNetworkDialog(nullptr, {});
+    QTest::mouseClick(Find<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_TRUE(UsbDevicePath().empty());
+    EXPECT_FALSE(Link().connected);
+    EXPECT_TRUE(processor.Received().empty());  // no leave message (opcode 138)
+    dialog->close();
+    SetHidBackend(nullptr);
 }
 
 TEST_F(NetworkDialogTest, SuccessStoresTheHostClosesAndTellsTheOwner) {

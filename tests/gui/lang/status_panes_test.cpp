@@ -55,6 +55,7 @@ TEST_F(StatusPanesTest, ConnectionAndModePanesFollowTheLinkAndLanguage) {
     SetLanguageIndex(0);
     panes.Refresh();
     EXPECT_EQ(panes.pane(kModePaneId)->text(), "当前模式:M3");
+    EXPECT_EQ(panes.pane(kModePaneId)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     SetLanguageIndex(1);
     Link().currentModeSlot = 0;
     panes.Refresh();
