@@ -12,8 +12,6 @@
 
 namespace dsptune {
 
-namespace {}  // namespace
-
 void EqEditorBands::SetEqSet(int set) {
     set_ = set;
     bands_.clear();

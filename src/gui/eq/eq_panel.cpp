@@ -1,8 +1,6 @@
 // The band values of the EQ panel and the operations its owner calls.
 #include "gui/eq/eq_panel.h"
 
-#include "core/eq/eq_sets.h"
-
 #include <QPainter>
 #include <QResizeEvent>
 #include <algorithm>
@@ -10,11 +8,10 @@
 
 #include "core/eq/band_rules.h"
 #include "core/eq/crossover_family.h"
+#include "core/eq/eq_sets.h"
 #include "core/eq/filter_code.h"
 
 namespace dsptune {
-
-namespace {}  // namespace
 
 CEqPanel::CEqPanel(QWidget* parent) : QWidget(parent) {
     setProperty("ctrlId", kEqPanelCtrlId);

@@ -49,6 +49,13 @@ class EqPanelTest : public CoreTest {
                 panel.Plot().top + int(panel.Plot().GainToY(gainDb))};
     }
 
+    // Moves the pointer to a client position: a move to where the pointer already is never reaches the
+    // panel, so the pointer first passes the pixel beside it.
+    void PointTo(QPoint at) {
+        QTest::mouseMove(&panel, at + QPoint(1, 1));
+        QTest::mouseMove(&panel, at);
+    }
+
     void ClickBand(int band) {
         QTest::mouseClick(&panel, Qt::LeftButton, {}, Marker(band));
         notes.clear();

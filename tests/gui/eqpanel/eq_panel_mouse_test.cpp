@@ -189,6 +189,41 @@ TEST_F(EqPanelTest, OffBandIsPickedByTheRightButtonOnly) {
     EXPECT_TRUE(probe.shown);
 }
 
+// Bands 4 and 5 share one place: hover takes the last live band within 16 px, the left button the first
+// live band within 10 px, and nothing is hovered while a button drags.
+TEST_F(EqPanelTest, HoverTakesTheLastLiveBandAndTheLeftButtonTheFirst) {
+    struct {
+        const char* name;
+        bool lastOff;
+        QPoint offset;  // pointer from the shared marker
+        int hovered, picked;
+    } const cases[] = {
+        {"both live", false, {0, 0}, 5, 4},
+        {"the last one off", true, {0, 0}, 4, 4},
+        {"12 px away: hovered, not picked", false, {12, -12}, 5, -1},
+        {"16 px away: neither", false, {16, 0}, -1, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.SetEqSet(0);
+        for (int band : {4, 5}) {
+            panel.SetBandFrequency(band, 1000);
+            panel.SetBandGain(band, 3);
+        }
+        if (c.lastOff) panel.ApplyMenuType(5, 0);
+        const QPoint at = Marker(4) + c.offset;
+        PointTo(at);
+        EXPECT_EQ(panel.HoveredBand(), c.hovered);
+        QTest::mouseClick(&panel, Qt::LeftButton, {}, at);
+        EXPECT_EQ(panel.SelectedBand(), c.picked);
+    }
+    const QPoint empty = Marker(4) + QPoint(40, 40);
+    QTest::mousePress(&panel, Qt::LeftButton, {}, empty);
+    QTest::mouseMove(&panel, Marker(4));
+    EXPECT_EQ(panel.HoveredBand(), -1);
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, Marker(4));
+}
+
 struct WheelCase {
     const char* name;
     int code;

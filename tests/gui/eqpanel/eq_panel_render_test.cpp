@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "core/eq/response.h"
 #include "eq_panel_fixture.h"
@@ -112,6 +113,66 @@ TEST_F(EqPanelTest, CompositeBandShowsOneMarkerAndItsSectionsAreDead) {
     }
     QTest::mouseClick(&panel, Qt::LeftButton, {}, master);
     EXPECT_EQ(panel.SelectedBand(), 9);
+}
+
+// The selected band's own area, with a far band hovered so that no readout covers it. Low- and high-pass
+// shapes close it under the plot, every other code along the 0 dB line.
+TEST_F(EqPanelTest, SelectedAreaClosesUnderThePlotOnlyForPassShapes) {
+    struct Probe {
+        double freqHz, gainDb;
+        bool filled;
+    };
+    struct {
+        const char* name;
+        int code;
+        double gainDb;
+        std::vector<Probe> probes;
+    } const cases[] = {
+        {"PEQ +6 dB", 1, 6, {{1100, 1.5, true}, {6500, -10.5, false}}},
+        {"PEQ -6 dB", 1, -6, {{1100, -1.5, true}, {6500, 1.5, false}}},
+        {"low shelf +6 dB", 4, 6, {{250, 1.5, true}, {250, -10.5, false}}},
+        {"high-pass", 3, 0, {{6500, -10.5, true}, {1100, 1.5, false}}},
+        {"low-pass", 2, 0, {{250, -10.5, true}, {6500, -10.5, false}}},
+    };
+    // The area is the band colour at a low alpha over the grey background: bluer than it is green.
+    const auto filled = [](const QImage& image, QPoint p) {
+        const QRgb pixel = image.pixel(p);
+        return qBlue(pixel) - qGreen(pixel) > 10;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.SetEqSet(0);
+        panel.SetBandType(8, c.code);
+        panel.SetBandGain(8, c.gainDb);
+        ClickBand(8);
+        PointTo(Marker(0));
+        ASSERT_EQ(panel.HoveredBand(), 0);
+        const QImage image = Render();
+        for (const Probe& probe : c.probes)
+            EXPECT_EQ(filled(image, At(probe.freqHz, probe.gainDb)), probe.filled)
+                << probe.freqHz << " Hz, " << probe.gainDb << " dB";
+    }
+}
+
+// The gain at the end of the status line: green up to 6 dB, yellow below 10.1 dB, red from there.
+TEST_F(EqPanelTest, StatusLineColoursTheGainByItsSize) {
+    enum Colour { kGreen, kYellow, kRed };
+    struct {
+        double gainDb;
+        Colour colour;
+    } const cases[] = {{6, kGreen}, {-6.1, kYellow}, {10, kYellow}, {-10.1, kRed}, {12, kRed}};
+    panel.SetLanguage(1);
+    const QRect line(kPlotInsetLeft, 0, 400, kPlotInsetTop - 1);  // left of the title
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gainDb);
+        panel.SetEqSet(0);
+        ClickBand(8);
+        panel.SetBandGain(8, c.gainDb);
+        const QImage image = Render();
+        EXPECT_GT(CountColour(image, line, 0xFF00FF00), 0) << "the green start of the line";
+        EXPECT_EQ(CountColour(image, line, 0xFFFFFF00) > 0, c.colour == kYellow);
+        EXPECT_EQ(CountColour(image, line, 0xFFFF0000) > 0, c.colour == kRed);
+    }
 }
 
 TEST_F(EqPanelTest, BypassWritesOverTheWholePanel) {

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <algorithm>
 #include <memory>
 
@@ -151,6 +153,40 @@ TEST_F(EqEditorTest, QSliderStopsAtTwoForALowPassAndReachesThirtyAsPeq) {
     DragToTop(slider);
     EXPECT_EQ(qEdit->text(), QString("30.00"));
     EXPECT_FLOAT_EQ(RecordAt(offset).q, 30.0f);
+}
+
+// A wheel turned over the page goes to the focused band slider, whose move is applied and committed; a
+// focused edit box is not a slider, so the page keeps that wheel.
+TEST_F(EqEditorTest, WheelOverThePageMovesTheFocusedSliderAndCommits) {
+    CEqEditor* editor = nullptr;
+    auto page = MakePage(kEchoA, editor);
+    page->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(page.get()));
+    constexpr int band = 2;
+    editor->PanelBandPressed(band);
+    EXPECT_EQ(Control<QLabel>(page.get(), 1203)->text(), QString("3"));
+    auto* gain = Control<CXBmpSlider>(page.get(), 1209);
+    auto* gainEdit = Control<QLineEdit>(page.get(), 1212);
+    const auto turnWheel = [&] {
+        const QPointF at(1, 1);
+        QWheelEvent wheel(at, page->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(page.get(), &wheel);
+    };
+
+    gain->setFocus();
+    usb.Clear();
+    turnWheel();
+    EXPECT_EQ(gain->Pos(), 1);
+    EXPECT_EQ(gainEdit->text(), QString("+0.1dB"));
+    EXPECT_NEAR(RecordAt(kEchoAFirst + 7 * band).gainDb, 0.1, 1e-4);
+    EXPECT_EQ(EqWriteOffsets(usb), std::vector<int>{kEchoAFirst + 7 * band});
+
+    gainEdit->setFocus();
+    usb.Clear();
+    turnWheel();
+    EXPECT_EQ(gain->Pos(), 1);
+    EXPECT_TRUE(usb.Reports().empty());
 }
 
 TEST_F(EqEditorTest, PasteOfAFifteenBandSetIntoASevenBandSetTakesTheFirstSeven) {

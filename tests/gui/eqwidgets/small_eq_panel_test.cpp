@@ -1,7 +1,10 @@
 // The effect EQ thumbnail: its 56-point total in 0.1 dB steps and the curve it draws.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 
@@ -87,6 +90,34 @@ TEST(SmallEqPanelTest, BypassedEqStillDrawsItsCurveUnderPass) {
     const int x = CSmallEqPanel::kMargin + 3;  // far left, outside the centred text
     EXPECT_NEAR(CurveRow(bypassed, x), CurveRow(plain, x), 0.01);
     EXPECT_NEAR(CurveRow(plain, x), panel.LevelY(-9), 1.5);
+}
+
+// Hovering frames the thumbnail in cyan until the pointer leaves; a click reports the control id.
+TEST(SmallEqPanelTest, HoverFramesTheThumbnailAndAClickReportsItsId) {
+    CSmallEqPanel panel(1143);
+    panel.resize(240, 122);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    QSignalSpy clicks(&panel, &CSmallEqPanel::clicked);
+    const auto framed = [&] {
+        const QImage image = panel.grab().toImage();
+        return image.pixelColor(0, 60) == QColor(0, 255, 255) &&
+               image.pixelColor(120, 0) == QColor(0, 255, 255);
+    };
+    QEvent leave(QEvent::Leave);  // the window may open under the pointer
+    QApplication::sendEvent(&panel, &leave);
+    EXPECT_FALSE(framed());
+    const QPointF inside(100, 60);
+    QEnterEvent enter(inside, inside, panel.mapToGlobal(inside));
+    QApplication::sendEvent(&panel, &enter);
+    EXPECT_TRUE(framed());
+
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, inside.toPoint());
+    ASSERT_EQ(clicks.size(), 1);
+    EXPECT_EQ(clicks[0][0].toInt(), 1143);
+
+    QApplication::sendEvent(&panel, &leave);
+    EXPECT_FALSE(framed());
 }
 
 }  // namespace
