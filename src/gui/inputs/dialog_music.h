@@ -114,7 +114,7 @@ class CDialogMusic : public CEditorPage {
     void enableEffects(bool enabled);
     void placeEffects(int x, int y);
 
-    // dialog_music_thumbnails.cpp
+    // dialog_music_monitor.cpp (with showStatus)
     void createThumbnails();
     void retranslateThumbnails();
     void openEffectEq(int ctrlId);

@@ -110,6 +110,7 @@ void CDialogMusic::retranslateEffects() {
     QStringList headers;
     for (const TextPair& header : kHeaders) headers << Tr(header);
     effectList_->setHorizontalHeaderLabels(headers);
+    effectList_->horizontalHeaderItem(kNameColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < kEffectRowCount; ++row)
         Cell(effectList_, row, kNameColumn)->setText(Tr(EffectRows()[size_t(row)].name));
     echoTypeLabel_->setText(Tr(kEchoTypeText));

@@ -42,9 +42,13 @@ void LoadThumbnail(CSmallEqPanel* thumbnail, int set) {
         thumbnail->LoadBand(int(band), records[band]);
 }
 
-// The music channel has no effect EQs: its thumbnails show a flat line.
+// The music channel has no effect EQs: its thumbnails show a flat line, whatever filters the previous
+// channel's bands had (a peaking band at 0 dB is flat).
 void Flatten(CSmallEqPanel* thumbnail) {
-    for (int band = 0; band < CSmallEqPanel::kBands; ++band) thumbnail->SetBandGain(band, 0);
+    for (int band = 0; band < CSmallEqPanel::kBands; ++band) {
+        thumbnail->SetBandCode(band, 1);
+        thumbnail->SetBandGain(band, 0);
+    }
 }
 
 QLabel* ThumbnailText(QWidget* page, int ctrlId, bool caption) {

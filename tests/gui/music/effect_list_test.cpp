@@ -1,6 +1,7 @@
 // The effect parameter list of the microphone page: row selection, arrow keys and wheel writing the
 // channel's echo, reverb and frequency-shift parameters, and the music channel without effects.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QWheelEvent>
@@ -37,6 +38,37 @@ class EffectListTest : public MusicPageTest {
     QString ValueCell(int row) { return List()->item(row, 2)->text(); }
     QString Edit() { return Control<QLineEdit>(CDialogMusic::kValueEdit)->text(); }
 };
+
+TEST_F(EffectListTest, ColumnsAndRowNamesFollowTheLanguage) {
+    struct Case {
+        int language;
+        QStringList headers;
+        QString firstName, lastName, shiftOff;
+    };
+    const Case cases[] = {
+        {0, {"", "参数名", "参数值"}, "混响电平", "话筒移频", "关闭"},
+        {1, {" ", "Parameter name", "Value"}, "Reverb Level", "Shift Frequency", "Off"},
+    };
+    Open(CDialogMusic::kChannelA);
+    QTableWidget* list = List();
+    EXPECT_EQ(list->columnWidth(0), 50);
+    EXPECT_EQ(list->columnWidth(1), 130);
+    EXPECT_EQ(list->horizontalHeaderItem(1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(list->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(list->item(0, 2)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    Working().micShiftFrequency[0] = 1;  // shift off
+    for (const Case& c : cases) {
+        SetLanguageIndex(c.language);
+        page->retranslate();
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(list->horizontalHeaderItem(column)->text(), c.headers[column]) << c.language;
+        EXPECT_EQ(list->item(0, 0)->text(), "1");
+        EXPECT_EQ(list->item(0, 1)->text(), c.firstName);
+        EXPECT_EQ(list->item(kShiftRow, 1)->text(), c.lastName);
+        EXPECT_EQ(ValueCell(kShiftRow), c.shiftOff);
+        EXPECT_EQ(Control<QLabel>(CDialogMusic::kParameterName)->text(), c.firstName) << "row 0 is selected";
+    }
+}
 
 TEST_F(EffectListTest, ReverbTimeIsShownInMillisecondsAndSentAsHundredthsInBothWords) {
     Open(CDialogMusic::kChannelA);
@@ -101,8 +133,10 @@ TEST_F(EffectListTest, RowsWriteTheSelectedChannelsAddresses) {
     struct Case {
         int channel;
         int module, address;
+        QColor text;
     };
-    for (const Case& c : {Case{CDialogMusic::kChannelA, 2, 9}, Case{CDialogMusic::kChannelB, 2, 23}}) {
+    for (const Case& c : {Case{CDialogMusic::kChannelA, 2, 9, QColor(0, 200, 255)},
+                          Case{CDialogMusic::kChannelB, 2, 23, QColor(0, 255, 0)}}) {
         Open(CDialogMusic::kChannelA);
         Click(CDialogMusic::kChannelButtonFirst + c.channel);
         SelectRow(kEchoLevelRow);
@@ -114,6 +148,7 @@ TEST_F(EffectListTest, RowsWriteTheSelectedChannelsAddresses) {
         EXPECT_EQ(writes[0].address, c.address) << "channel " << c.channel;
         EXPECT_NEAR(BitsFloat(writes[0].word), 0.64, 1e-6);
         EXPECT_EQ(ValueCell(kEchoLevelRow), "64%");
+        EXPECT_EQ(List()->item(kEchoLevelRow, 1)->foreground().color(), c.text);
     }
 }
 

@@ -3,10 +3,15 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "core/eq/eq_send.h"
 #include "core/state/parameter_table.h"
 #include "gui/app/device_info_dialog.h"
 #include "gui/app/tuner_view.h"
+#include "gui/eq/eq_editor.h"
+#include "gui/eq/eq_editor_band_list.h"
 #include "gui/eq/eq_editor_pane.h"
+#include "gui/eq/eq_panel.h"
+#include "gui/eq/small_eq_panel.h"
 #include "gui/music/music_page_fixture.h"
 #include "gui/widgets/bmp_slider.h"
 #include "gui/widgets/peak_meter.h"
@@ -108,6 +113,43 @@ TEST_F(MusicPageTest, EqBypassTogglesTheChannelsBypassParameter) {
         page->eqPane()->ToggleBypass();
         EXPECT_EQ(Writes(), (std::vector<DspWrite>{{c.module, c.address, 1}, {c.module, c.address, 0}}))
             << "channel " << c.channel;
+    }
+}
+
+TEST_F(MusicPageTest, ThumbnailsShowTheChannelsEffectEqsAndAFlatLineForMusic) {
+    send_band(4, 0, 3, 1000, 0, 0.7);  // reverb A: a high-pass
+    SetShadow(2, 7, 1);                // echo A bypassed
+    Open(CDialogMusic::kChannelA);
+    auto* reverb = Control<CSmallEqPanel>(CDialogMusic::kReverbThumbnail);
+    auto* echo = Control<CSmallEqPanel>(CDialogMusic::kEchoThumbnail);
+    page->refresh();
+    EXPECT_LT(reverb->TotalDb(0), -20);
+    EXPECT_NEAR(echo->TotalDb(0), 0, 0.05);
+
+    Click(CDialogMusic::kChannelButtonFirst + CDialogMusic::kChannelMusic);
+    for (CSmallEqPanel* thumbnail : {reverb, echo})
+        for (int point = 0; point < CSmallEqPanel::kPoints; ++point)
+            EXPECT_NEAR(thumbnail->TotalDb(point), 0, 0.05) << point;
+    EXPECT_EQ(page->eqPane()->Set(), 6);
+    EXPECT_EQ(page->eqPane()->Editor()->BandList()->rowCount(), 10);
+
+    Click(CDialogMusic::kChannelButtonFirst);
+    EXPECT_LT(reverb->TotalDb(0), -20);
+}
+
+TEST_F(MusicPageTest, EqPanelGrowsWithThePageAndTheBandListKeepsItsWidth) {
+    Open(CDialogMusic::kChannelA);
+    QWidget* panel = page->eqPane()->Panel();
+    QWidget* list = page->eqPane()->Editor()->BandList();
+    const QPoint panelTopLeft = panel->geometry().topLeft();
+    const int listWidth = list->width();
+    for (QSize size : {QSize(1024, 520), QSize(1500, 900)}) {
+        page->resize(size);
+        EXPECT_EQ(panel->geometry().topLeft(), panelTopLeft);
+        EXPECT_EQ(panel->geometry().right(), size.width() - 1);
+        EXPECT_EQ(panel->geometry().bottom(), size.height() - 1);
+        EXPECT_EQ(list->width(), listWidth);
+        EXPECT_EQ(list->height(), size.height() - panelTopLeft.y());
     }
 }
 
