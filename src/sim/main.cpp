@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/link/tcp_link.h"
 #include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_processor.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
-constexpr uint16_t kDefaultPort = 30303;
 constexpr size_t kMaxModelName = 58;  // what one reply carries
 
 constexpr char kUsage[] =
@@ -29,7 +29,7 @@ constexpr char kUsage[] =
 struct Arguments {
     dsptune::SimOptions options;
     std::string bind = "127.0.0.1";
-    uint16_t port = kDefaultPort;
+    uint16_t port = dsptune::kDefaultTcpPort;
 };
 
 bool ParseNumber(std::string_view text, unsigned long max, unsigned long& value) {

@@ -60,24 +60,20 @@ struct LinkThread {
 };
 thread_local LinkThread t_linkThread;
 
-// One connected socket with its three threads; created afresh at every connect.
-class TcpConnection : public StreamWriter {
+// One connected socket with its three threads; created afresh at every connect. The receiver shares
+// ownership, so a receiver still held up in the dispatcher (waiting for the owner) when the connection
+// is stopped can be abandoned and finish on its own later.
+class TcpConnection : public StreamWriter, public std::enable_shared_from_this<TcpConnection> {
   public:
     explicit TcpConnection(int fd) : fd_(fd), lastReceiveMs_(NowMs()) {}
-    // Never on one of the connection's own threads.
-    ~TcpConnection() override {
-        Shutdown();
-        for (std::thread* t : {&recv_, &writer_, &watchdog_})
-            if (t->joinable()) t->join();
-        close(fd_);
-    }
+    ~TcpConnection() override { close(fd_); }
 
     int SendRaw(std::span<const uint8_t> bytes) override {
         return int(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
     }
 
     void Start() {
-        recv_ = std::thread([this] { RecvThreadProc(); });
+        recv_ = std::thread([self = shared_from_this()] { self->RecvThreadProc(); });
         writer_ = std::thread([this] { NetWriteThreadProc(); });
         watchdog_ = std::thread([this] { NetTimeoutThreadProc(); });
     }
@@ -88,9 +84,24 @@ class TcpConnection : public StreamWriter {
         Wake();
     }
 
+    // The owner ends the connection; never on one of its own threads. The writer and the watchdog
+    // are joined; the receiver is given kReaderExitWait to leave and abandoned after that.
+    void Stop() {
+        Shutdown();
+        for (std::thread* t : {&writer_, &watchdog_})
+            if (t->joinable()) t->join();
+        if (!recv_.joinable()) return;
+        if (recvFinished_ || readerExited_.Wait(kReaderExitWait)) {
+            recv_.join();
+            return;
+        }
+        abandoned_ = true;
+        recv_.detach();
+    }
+
     // The end of the connection seen from one of its own threads (a receive error, the watchdog).
     void EndOnLinkThread() {
-        if (!Link().connected.exchange(false)) return;
+        if (abandoned_ || !Link().connected.exchange(false)) return;
         Shutdown();
         // The dispatcher may still be running on the receiver; the status is zeroed after it.
         if (!t_linkThread.receiver) readerExited_.Wait(kReaderExitWait);
@@ -122,6 +133,10 @@ class TcpConnection : public StreamWriter {
     std::mutex wakeLock_;
     std::condition_variable wake_;  // the reply arrived, or the connection ended
     AutoResetEvent readerExited_{false};
+    // Set by Stop when it gives up on the receiver: from then on the receiver leaves the link state
+    // alone, which may already belong to the next connection.
+    std::atomic<bool> abandoned_{false};
+    std::atomic<bool> recvFinished_{false};
 
     // Receiver only: the frame bytes received so far.
     std::array<uint8_t, kRxBufferSize> frame_{};
@@ -134,7 +149,7 @@ class TcpConnection : public StreamWriter {
 void TcpConnection::RecvThreadProc() {
     t_linkThread = {this, true};
     LinkState& link = Link();
-    while (link.connected) {
+    while (link.connected && !abandoned_) {
         if (!NetRecv()) {
             link.pollAllowed = false;
             link.readThreadEnd = true;
@@ -142,6 +157,7 @@ void TcpConnection::RecvThreadProc() {
             break;
         }
     }
+    recvFinished_ = true;
     readerExited_.Set();
     EndOnLinkThread();
     Trace("End thread: RecvThreadProc \n");
@@ -200,6 +216,7 @@ void TcpConnection::ProcessRxBuf() {
         if (fill_ < length + 2) break;
         if (FrameChecksum(std::span(frame_).subspan(1, length)) == frame_[length + 1]) {
             Dispatch(frame_.data() + 2, length);
+            if (abandoned_) return;  // given up on while the dispatcher waited
             link.awaitingReply = false;
             Wake();
         } else {
@@ -245,11 +262,11 @@ void TcpConnection::NetTimeoutThreadProc() {
 }
 
 std::mutex g_lifecycle;  // connect and close from outside the link threads
-std::unique_ptr<TcpConnection> g_connection;
+std::shared_ptr<TcpConnection> g_connection;
 std::mutex g_hostLock;
 TcpHost g_host;
 
-// Takes the connection away from the senders, ends its stream and joins its threads.
+// Takes the connection away from the senders, ends its stream and stops its threads.
 void ReleaseConnection() {
     if (!g_connection) return;
     {
@@ -257,6 +274,7 @@ void ReleaseConnection() {
         StreamWriter* mine = g_connection.get();
         Link().net.compare_exchange_strong(mine, nullptr);
     }
+    g_connection->Stop();
     g_connection.reset();
 }
 
@@ -307,7 +325,7 @@ int ConnectTcp() {
         return error;
     }
 
-    g_connection = std::make_unique<TcpConnection>(fd);
+    g_connection = std::make_shared<TcpConnection>(fd);
     link.readThreadEnd = false;
     {
         std::lock_guard guard(link.linkLock);

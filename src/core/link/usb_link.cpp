@@ -23,44 +23,60 @@ constexpr std::chrono::milliseconds kReadPoll{100};
 
 std::atomic<HidBackend*> g_backend{nullptr};
 
+// What the reader thread works on. The reader shares it, so a reader that is still held up in the
+// dispatcher (waiting for the owner) when the connection closes can be abandoned and finish later.
+struct UsbReaderState {
+    explicit UsbReaderState(std::unique_ptr<HidDevice> d) : device(std::move(d)) {}
+    std::unique_ptr<HidDevice> device;
+    std::atomic<bool> open{true};       // cleared when this connection is closed
+    std::atomic<bool> finished{false};  // the reader has left its loop
+    AutoResetEvent exited{false};
+};
+
+void ReadUsbThreadProc(UsbReaderState& reader);
+
 // One open device with its reader thread; created afresh at every connect.
 class UsbConnection : public ReportWriter {
   public:
     UsbConnection(std::unique_ptr<HidDevice> device, std::string path)
-        : device_(std::move(device)), path_(std::move(path)) {}
+        : reader_(std::make_shared<UsbReaderState>(std::move(device))), path_(std::move(path)) {}
 
-    // Never on the reader thread. Closing the handle ends a read that is still waiting, so the join
-    // is bounded.
+    // Never on the reader thread. Closing the handle ends a read that is still waiting; a reader held
+    // up in the dispatcher is abandoned and leaves on its own once the owner lets it go.
     ~UsbConnection() override {
-        device_->Close();
-        if (reader_.joinable()) reader_.join();
+        reader_->open = false;
+        reader_->device->Close();
+        if (!thread_.joinable()) return;
+        if (reader_->finished)
+            thread_.join();
+        else
+            thread_.detach();
     }
 
-    int WriteReport(const Report& report) override { return device_->Write(report); }
+    int WriteReport(const Report& report) override { return reader_->device->Write(report); }
     const std::string& path() const { return path_; }
 
     void StartReader() {
-        reader_ = std::thread([this] { ReadUsbThreadProc(); });
+        thread_ = std::thread([reader = reader_] { ReadUsbThreadProc(*reader); });
     }
 
-    bool WaitReaderExited() { return readerExited_.Wait(kReaderExitWait); }
+    bool WaitReaderExited() { return reader_->exited.Wait(kReaderExitWait); }
 
   private:
-    void ReadUsbThreadProc();
-
-    std::unique_ptr<HidDevice> device_;
+    const std::shared_ptr<UsbReaderState> reader_;
     const std::string path_;
-    AutoResetEvent readerExited_{false};
-    std::thread reader_;
+    std::thread thread_;
 };
 
-void UsbConnection::ReadUsbThreadProc() {
+void ReadUsbThreadProc(UsbReaderState& reader) {
     LinkState& link = Link();
     Trace("start thread: ReadUsbThreadProc \n");
-    while (link.connected) {
+    const auto running = [&] { return link.connected && reader.open; };
+    while (running()) {
         Report buffer{};
         int n = 0;
-        while (n == 0 && link.connected) n = device_->Read(buffer, kReadPoll);
+        while (n == 0 && running()) n = reader.device->Read(buffer, kReadPoll);
+        if (n == 0 || !reader.open) break;  // closed by us, not a read error
         if (n < 0) {
             Trace("Read Usb Error will return !\n");
             link.pollAllowed = false;
@@ -68,14 +84,14 @@ void UsbConnection::ReadUsbThreadProc() {
             link.replyEvent.Set();  // no sender may wait for a reply that cannot come
             break;
         }
-        if (n == 0) break;
         {
             std::lock_guard guard(link.linkLock);
             Trace("Read:%s\n", HexBytes(buffer.data() + 1, kReportSize - 1).c_str());
         }
         Dispatch(buffer.data(), kReportSize);
     }
-    readerExited_.Set();
+    reader.finished = true;
+    reader.exited.Set();
     Trace("End thread: ReadUsbThreadProc \n");
 }
 

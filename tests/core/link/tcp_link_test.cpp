@@ -13,6 +13,7 @@
 #include "core/link/link_state.h"
 #include "core/link/senders.h"
 #include "core/state/device_state.h"
+#include "held_owner.h"
 #include "support/captured_link.h"
 #include "tcp_test_peer.h"
 
@@ -108,6 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
                     3},
         ReceiveCase{
             "GarbageBeforeFrame", {Join({Bytes{0x01, 0x02, '$', 0x03}, SlotFrame(2)})}, false, false, 2},
+        // 250 bytes of a frame announcing 257, then 11 more: together they would pass the 260-byte buffer.
+        ReceiveCase{"OverflowingFrameBufferIsEmptied",
+                    {Join({Bytes{0x55, 0xFF}, Bytes(248, 0x00)}), Join({Bytes(5, 0x00), SlotFrame(2)})},
+                    false,
+                    false,
+                    2},
         ReceiveCase{"GarbageInItsOwnReceive",
                     {Bytes{0x01, 0x02, 0x03}, Join({kEcho, SlotFrame(1)})},
                     false,
@@ -122,6 +129,24 @@ TEST_F(TcpLinkTest, BusyMarkerPosts1007AndDropsTheRestOfItsReceive) {
     ASSERT_TRUE(Eventually([&] { return Link().currentModeSlot == 3; }));
     EXPECT_FALSE(Link().parametersModified);
     EXPECT_TRUE(Link().connected);
+}
+
+TEST_F(TcpLinkTest, HostClosingTheLineEndsTheConnection) {
+    TraceLog trace;
+    Bytes status(1 + kStatusSize, 0x5A);
+    status[0] = 0x0E;
+    peer.Send(Join({MakeFrame(WithChannel(kChannelDevice, status)), SlotFrame(2)}));
+    ASSERT_TRUE(Eventually([] { return Link().currentModeSlot == 2; }));
+    ASSERT_EQ(Device().status[0], 0x5A);
+    Link().pollAllowed = true;
+
+    peer.Close();
+    ASSERT_TRUE(Eventually([&] { return trace.Count("End thread: RecvThreadProc \n") == 1; }));
+    EXPECT_FALSE(Link().connected);
+    EXPECT_EQ(Device().status, (std::array<uint8_t, kStatusSize>{}));
+    EXPECT_FALSE(Link().pollAllowed);
+    EXPECT_TRUE(Link().readThreadEnd);
+    EXPECT_FALSE(Posted(kMsgHostTimeout));
 }
 
 TEST_F(TcpLinkTest, WatchdogGivesUpOnASilentHost) {
@@ -143,6 +168,41 @@ TEST_F(TcpLinkTest, CloseWithNoticeSendsOpcode138AheadOfTheQueue) {
     EXPECT_EQ(peer.ReadFrame(), (Bytes{0x55, 0x03, 0x81, 0x8A, 0xF7}));
     EXPECT_TRUE(peer.ClientClosed());
     EXPECT_FALSE(Link().connected);
+}
+
+class TcpHeldReceiverTest : public TcpLinkTest {
+  protected:
+    void SetUp() override {
+        TcpLinkTest::SetUp();
+        Link().events = &owner;
+    }
+    TraceLog trace;
+    HoldingOwner owner;
+};
+
+// The receiver delivers a learned key (1001) to an owner that does not answer: closing does not wait
+// for it, and once let go it leaves without touching the next connection.
+TEST_F(TcpHeldReceiverTest, CloseAbandonsAReceiverHeldByTheOwner) {
+    peer.Send(Join({DeviceFrame({0x60, 0x00, 0x07, 0x45}), SlotFrame(3)}));
+    ASSERT_TRUE(owner.WaitHeld());
+
+    CloseTcp(false);
+    EXPECT_FALSE(Link().connected);
+    EXPECT_TRUE(peer.ClientClosed());
+
+    TcpTestPeer next;
+    ASSERT_EQ(ConnectTcp("127.0.0.1", next.port()), 1);
+    next.Accept();
+    Link().pollAllowed = true;
+    owner.Release();
+    ASSERT_TRUE(Eventually([&] { return trace.Count("End thread: RecvThreadProc \n") == 1; }));
+    EXPECT_EQ(Device().remote[7], 0x45);
+    EXPECT_EQ(Link().currentModeSlot, 0);  // the frame behind the held one belonged to the old link
+    EXPECT_TRUE(Link().connected);
+    EXPECT_TRUE(Link().pollAllowed);
+    EXPECT_FALSE(Link().readThreadEnd);
+    next.Send(SlotFrame(2));
+    EXPECT_TRUE(Eventually([] { return Link().currentModeSlot == 2; }));
 }
 
 class TcpCoalesceTest : public TcpLinkTest, public ::testing::WithParamInterface<bool> {};

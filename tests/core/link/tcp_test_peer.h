@@ -72,6 +72,11 @@ class TcpTestPeer {
         frame.insert(frame.end(), rest.begin(), rest.end());
         return frame;
     }
+    // Ends the line from the host's side.
+    void Close() {
+        close(client_);
+        client_ = -1;
+    }
     // True when the client closed its end (the next read finds end of stream).
     bool ClientClosed() {
         uint8_t byte;

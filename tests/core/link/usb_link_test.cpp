@@ -13,6 +13,7 @@
 #include "core/link/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/device_state.h"
+#include "held_owner.h"
 #include "support/captured_link.h"
 #include "tcp_test_peer.h"
 
@@ -110,6 +111,39 @@ TEST_F(UsbLinkTest, CloseWithNoticeSendsOpcode138ThenClosesTheDevice) {
     EXPECT_EQ(received[0][0], op::kPcLeaving);
     EXPECT_FALSE(Link().connected);
     EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
+}
+
+class UsbHeldReaderTest : public UsbLinkTest {
+  protected:
+    void SetUp() override {
+        UsbLinkTest::SetUp();
+        Link().events = &owner;
+    }
+    TraceLog trace;
+    HoldingOwner owner;
+};
+
+// The reader delivers a learned key (1001) to an owner that does not answer, as when the UI thread is
+// itself closing the link: the close gives up on the reader instead of waiting for it, and when the
+// reader is let go it leaves without touching the connection that was opened in the meantime.
+TEST_F(UsbHeldReaderTest, CloseAbandonsAReaderHeldByTheOwner) {
+    ASSERT_EQ(ConnectUsb(), 1);
+    SendBytes({op::kLearnKey, 7, -1});
+    ASSERT_TRUE(owner.WaitHeld());
+
+    CloseUsb(false);
+    EXPECT_FALSE(Link().connected);
+    EXPECT_EQ(trace.Count("wait read thread exited time out !\n"), 1u);
+    EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
+
+    ASSERT_EQ(ConnectUsb(), 1);
+    owner.Release();
+    ASSERT_TRUE(Eventually([&] { return trace.Count("End thread: ReadUsbThreadProc \n") == 1; }));
+    EXPECT_EQ(Device().remote[7], 0x45);  // the held message was still stored
+    EXPECT_TRUE(Link().connected);
+    EXPECT_FALSE(Link().readThreadEnd);
+    EXPECT_EQ(WriteWord(), int(kReportSize));
+    EXPECT_TRUE(Eventually([] { return Link().parametersModified.load(); }));
 }
 
 }  // namespace
