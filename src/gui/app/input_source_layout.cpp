@@ -43,7 +43,7 @@ bool SameName(std::string_view a, std::string_view b) {
 
 int InputSourceLayout(std::string_view model) {
     for (const ModelLayout& entry : kLayouts)
-        if (!entry.model.empty() && SameName(entry.model, model)) return entry.layout;
+        if (SameName(entry.model, model)) return entry.layout;
     return kInputSourceDialog;
 }
 

@@ -1,7 +1,8 @@
 // dsptune: the desktop tuning editor.
-//   dsptune [--simulate] [--screenshot FILE] [--lang zh|en] [FILE.mode]
+//   dsptune [--simulate] [--screenshot FILE [--page NAME]] [--lang zh|en] [FILE.mode]
 #include <QApplication>
 #include <cstdio>
+#include <string_view>
 
 #include "gui/app/tuner_app.h"
 
@@ -20,11 +21,14 @@ int main(int argc, char** argv) {
     if (Requested(argc, argv, "--screenshot") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    // The application identifier: the desktop shell groups the editor's windows under it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("KESTREL.ROWAN.1.0"));
     QString error;
     dsptune::AppOptions options = dsptune::ParseAppOptions(application.arguments(), &error);
     if (!error.isEmpty()) {
         std::fprintf(stderr,
-                     "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE] [--lang zh|en] [FILE]\n",
+                     "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE [--page "
+                     "input|output|effect|speakers|record]] [--lang zh|en] [FILE]\n",
                      qPrintable(error));
         return 2;
     }

@@ -3,10 +3,17 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTimer>
+#include <array>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
+#include "gui/app/editor_page.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/ribbon_layout.h"
+#include "gui/app/sync_dialog.h"
 #include "gui/app/tuner_view.h"
+#include "gui/widgets/ribbon_bar.h"
 
 namespace dsptune {
 namespace {
@@ -14,7 +21,28 @@ namespace {
 // Time for the notice and balloon texts and the layout to settle before the picture is taken.
 constexpr int kSettleMs = 400;
 
-void Capture(CMainFrame& frame, const QString& path) {
+struct NamedPage {
+    const char* name;
+    int kind;
+};
+constexpr std::array<NamedPage, 5> kPages{{
+    {"input", kEditorChannel},
+    {"output", kEditorOutput},
+    {"effect", kEditorEffect},
+    {"speakers", kEditorSpeakers},
+    {"record", kEditorRecord},
+}};
+
+// The output page comes with its ribbon category, as when the user picks it; the others are shown
+// in the view as their page tabs do.
+void ShowPage(CMainFrame& frame, int page) {
+    if (page == kEditorOutput)
+        frame.ribbon().setActiveCategory(kOutputCategory);
+    else if (page != 0)
+        frame.view().ShowEditor(page, 0);
+}
+
+void WriteAndExit(CMainFrame& frame, const QString& path) {
     QTimer::singleShot(kSettleMs, &frame, [&frame, path] {
         const bool written = frame.grab().save(path, "PNG");
         if (!written) std::fprintf(stderr, "dsptune: cannot write %s\n", qPrintable(path));
@@ -24,17 +52,28 @@ void Capture(CMainFrame& frame, const QString& path) {
 
 }  // namespace
 
-void CaptureWhenReady(CMainFrame& frame, const QString& path) {
+int ScreenshotPageKind(const QString& name) {
+    for (const NamedPage& page : kPages)
+        if (name == QLatin1String(page.name)) return page.kind;
+    return 0;
+}
+
+void CaptureWhenReady(CMainFrame& frame, const QString& path, int page) {
+    auto taken = std::make_shared<bool>(false);
+    auto capture = [&frame, path, page, taken] {
+        if (std::exchange(*taken, true)) return;
+        ShowPage(frame, page);
+        WriteAndExit(frame, path);
+    };
     CTunerView& view = frame.view();
-    QObject::connect(
-        &view, &CTunerView::synchronized, &frame, [&frame, path] { Capture(frame, path); },
-        Qt::SingleShotConnection);
-    QObject::connect(
-        &view, &CTunerView::connectAttempted, &frame,
-        [&frame, path](bool connected) {
-            if (!connected) Capture(frame, path);
-        },
-        Qt::SingleShotConnection);
+    QObject::connect(&view, &CTunerView::synchronized, &frame, capture);
+    // The mismatch box is modal: the picture is taken while it waits, and leaving ends its loop too.
+    QObject::connect(&view, &CTunerView::versionMismatch, &frame, capture);
+    QObject::connect(&view, &CTunerView::connectAttempted, &frame, [capture](bool connected) {
+        if (!connected) capture();
+    });
+    // A device that stops answering during the read: the picture is taken when the dialog gives up.
+    QObject::connect(&SyncDialogNotifier::Instance(), &SyncDialogNotifier::timedOut, &frame, capture);
 }
 
 }  // namespace dsptune

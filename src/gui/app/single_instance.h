@@ -26,7 +26,7 @@ class CSingleInstance : public QObject {
     void raiseRequested();
 
   private:
-    QString key_;
+    QString serverName_;
     QLockFile lock_;
     QLocalServer server_;
 };

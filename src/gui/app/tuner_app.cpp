@@ -30,6 +30,8 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
             options.simulate = true;
         } else if (a == QLatin1String("--screenshot") && hasValue) {
             options.screenshot = arguments[++i];
+        } else if (a == QLatin1String("--page") && hasValue && ScreenshotPageKind(arguments[i + 1]) != 0) {
+            options.screenshotPage = ScreenshotPageKind(arguments[++i]);
         } else if (a == QLatin1String("--lang") && hasValue &&
                    (arguments[i + 1] == QLatin1String("zh") || arguments[i + 1] == QLatin1String("en"))) {
             options.language = arguments[++i] == QLatin1String("en") ? 1 : 0;
@@ -85,7 +87,7 @@ bool CTunerApp::start() {
     frame_ = std::make_unique<CMainFrame>();
     if (!options_.screenshot.isEmpty()) {
         frame_->resize(kScreenshotWidth, kScreenshotHeight);
-        CaptureWhenReady(*frame_, options_.screenshot);
+        CaptureWhenReady(*frame_, options_.screenshot, options_.screenshotPage);
     }
     openDocumentsWhenReady();
     frame_->show();

@@ -14,10 +14,11 @@ class SimulatedHidBackend;
 class SimulatedProcessor;
 
 struct AppOptions {
-    bool simulate = false;  // --simulate
-    QString screenshot;     // --screenshot FILE
-    int language = -1;      // --lang zh|en
-    QStringList documents;  // files to open (document-open entry)
+    bool simulate = false;   // --simulate
+    QString screenshot;      // --screenshot FILE
+    int screenshotPage = 0;  // --page NAME: the editing page the screenshot shows (0: as started)
+    int language = -1;       // --lang zh|en
+    QStringList documents;   // files to open (document-open entry)
     QString instanceKey = QStringLiteral("ROWAN V1.0");
 };
 

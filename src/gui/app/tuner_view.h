@@ -70,6 +70,8 @@ class CTunerView : public QWidget {
     void connectAttempted(bool connected);
     // A 1002 was handled with matching protocol version.
     void synchronized();
+    // A 1002 found another protocol version: the device was let go and the error box is about to show.
+    void versionMismatch();
     // The EQ commands' state may have changed (page change, bypass toggled).
     void eqCommandsChanged();
     // 1001 for the remote learning window.

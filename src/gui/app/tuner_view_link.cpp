@@ -105,6 +105,7 @@ void CTunerView::onSyncDone() {
     const QString text = QString::fromStdString(VersionMismatchText());
     closeConnection(true);
     stopPollTimers();
+    emit versionMismatch();
     if (!mismatchBoxAllowed_) return;
     mismatchBoxAllowed_ = false;
     Prompt(window(), text, QStringLiteral("错误"), QMessageBox::Critical);

@@ -1,6 +1,7 @@
 // The ribbon's master controls against the simulated processor: guards, notices, label formats, the
 // pitch word and the wheel over the ribbon.
 #include <QCheckBox>
+#include <QSignalBlocker>
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
@@ -46,6 +47,28 @@ TEST_F(ShellTest, MicrophoneVolumeKeepsToTheMaximumAndStillSendsWhileMuted) {
     EXPECT_EQ(NoticeText(), "vol is mute");
 }
 
+// Each guarded volume keeps to its own maximum; English has one text for both.
+TEST_F(ShellTest, VolumeGuardNoticeNamesTheLimitInTheUsersLanguage) {
+    StartShell();
+    Device().machineApplied[kMaxMicVolumeByte] = 60;
+    Device().machineApplied[kMaxMusicVolumeByte] = 40;
+    const struct {
+        int language, slider, twin, max;
+        const char* notice;
+    } cases[] = {
+        {0, 32831, 32867, 40, "不能超过最大音乐音量!"},
+        {1, 32831, 32867, 40, "Mic vol can't over max value!"},
+        {1, kMicInput, kMicOutput, 60, "Mic vol can't over max value!"},
+    };
+    for (const auto& c : cases) {
+        SetLanguageIndex(c.language);
+        slider(c.slider)->setValue(c.max + 5);
+        EXPECT_EQ(NoticeText(), QString::fromUtf8(c.notice)) << c.slider;
+        EXPECT_EQ(NoticeWindow()->timeout(), 1100);
+        EXPECT_EQ(slider(c.twin)->value(), c.max) << c.slider;
+    }
+}
+
 TEST_F(ShellTest, LabelsRightAlignTheValueInTheirLanguage) {
     StartShell();
     slider(kMicInput)->setValue(7);
@@ -73,6 +96,12 @@ TEST_F(ShellTest, PitchSendsItsWordAndShowsOnBothSliders) {
         EXPECT_EQ(Device().pitchDisplay, c.pitch);
         EXPECT_EQ(ribbon().panel(kInputCategory, kPitchPanel)->caption(), PitchText(kPitchPrefix, c.pitch));
     }
+    // Timer 4 brings the sliders back to the pitch the device reports.
+    {
+        const QSignalBlocker quiet(slider(32841));
+        slider(32841)->setValue(4);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slider(32841)->value() == -2; }, 3000));
 }
 
 TEST_F(ShellTest, EnglishRibbonNamesItsPanelsWithThePitch) {

@@ -1,16 +1,33 @@
 // Mode slots and mode files from the ribbon, against the simulated processor.
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "core/state/device_state.h"
 #include "core/state/mode_file.h"
 #include "gui/app/app_settings.h"
+#include "gui/app/mode_file_commands.h"
+#include "gui/app/notice_window.h"
+#include "gui/app/sync_dialog.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "shell_fixture.h"
 
 namespace dsptune::testing {
 namespace {
+
+QString NoticeText() {
+    return NoticeWindow() ? NoticeWindow()->text() : QString();
+}
+
+// A mode file of the current image whose header carries another version.
+void WriteModeFileOfVersion(const QString& path, uint8_t version) {
+    ASSERT_EQ(SaveModeFile(path.toStdString()), 1);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.write(reinterpret_cast<const char*>(&version), 1);
+}
 
 TEST_F(ShellTest, LoadingASlotWithUnsavedChangesAsksFirst) {
     StartShell();
@@ -27,6 +44,85 @@ TEST_F(ShellTest, LoadingASlotWithUnsavedChangesAsksFirst) {
     ASSERT_FALSE(Sent(0x05, 2).empty());
     EXPECT_EQ(Sent(0x05, 2).front(), (Bytes{0x05, 1}));
     EXPECT_EQ(Link().currentModeSlot, 1);
+}
+
+TEST_F(ShellTest, StoringToASlotAsksThenStoresAndTellsTheUserInTheirLanguage) {
+    StartShell();
+    const struct {
+        int language;
+        QMessageBox::StandardButton answer;
+        const char* question;
+        const char* notice;
+    } cases[] = {
+        {0, QMessageBox::No, "确定要保存至机器模式三?", ""},
+        {0, QMessageBox::Yes, "确定要保存至机器模式三?", "正在储存模式三,请稍等"},
+        {1, QMessageBox::Yes, "Save to machine mode 3?", "Saving Mode 3 ……"},
+    };
+    for (const auto& c : cases) {
+        SetLanguageIndex(c.language);
+        if (NoticeWindow()) NoticeWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Link().parametersModified = true;
+        Link().currentModeSlot = 0;
+        prompts.clear();
+        answers = {c.answer};
+        sim.ClearReceived();
+        ribbon().action(32916)->trigger();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_EQ(prompts[0].text, QString::fromUtf8(c.question));
+        EXPECT_EQ(prompts[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        const bool stored = c.answer == QMessageBox::Yes;
+        EXPECT_EQ(Sent(0x04, 2), (stored ? std::vector<Bytes>{{0x04, 2}} : std::vector<Bytes>{}));
+        EXPECT_EQ(Link().parametersModified.load(), !stored);
+        EXPECT_EQ(Link().currentModeSlot, stored ? 2 : 0);
+        EXPECT_EQ(NoticeText(), QString::fromUtf8(c.notice));
+        if (stored) {
+            EXPECT_EQ(NoticeWindow()->timeout(), 2500);
+        }
+    }
+}
+
+TEST_F(ShellTest, ResettingASlotAsksNothingAndReadsTheDeviceAgain) {
+    StartShell();
+    view().onCommand(32825);
+    ASSERT_TRUE(WaitForSync());
+    EXPECT_TRUE(prompts.empty());
+    ASSERT_FALSE(Sent(0x06, 2).empty());
+    EXPECT_EQ(Sent(0x06, 2).front(), (Bytes{0x06, 2}));
+    EXPECT_EQ(Sent(0x30, 1).size(), 63u);
+    EXPECT_EQ(Link().currentModeSlot, 2);
+}
+
+TEST_F(ShellTest, MachineResetAsksThenResetsTheDeviceAndTheLinkOptions) {
+    StartShell();
+    QtOption()[0] = 0;
+    for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        prompts.clear();
+        answers = {answer};
+        sim.ClearReceived();
+        ribbon().elementAs<QToolButton>(32811)->click();
+        ASSERT_EQ(prompts.size(), 1u);
+        EXPECT_EQ(prompts[0].text, "您确定要将机器复位吗? \n机器复位后请手动重启机器.");
+        EXPECT_EQ(prompts[0].title, "提示");
+        const bool reset = answer == QMessageBox::Yes;
+        EXPECT_EQ(Sent(0x68, 2), (reset ? std::vector<Bytes>{{0x68, 0xAA}} : std::vector<Bytes>{}));
+        EXPECT_EQ(QtOption(), reset ? DefaultQtOption() : QByteArray("\x00\x01\x01\x00\x00\x00\x00\x00", 8));
+    }
+    EXPECT_EQ(QSettings(kSettingsOrganization, kSettingsApplication).value("QtOption").toByteArray(),
+              DefaultQtOption());
+    EXPECT_EQ(NoticeText(), "请手动重启……");
+    EXPECT_EQ(NoticeWindow()->timeout(), 10000);
+}
+
+TEST_F(ShellTest, SlotCommandsAndMachineResetDoNothingWithoutADevice) {
+    hid.SetPresent(false);
+    StartShell(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view().pollTimersActive() && !Link().connected; }, 1000));
+    Link().parametersModified = true;
+    for (int id : {32910, 32914, 32823, 32811}) view().onCommand(id);
+    EXPECT_TRUE(prompts.empty());
+    EXPECT_TRUE(sim.Received().empty());
+    EXPECT_FALSE(IsSyncDialogShown());
 }
 
 TEST_F(ShellTest, OpeningAnM2FileWritesTheImageThenSelectsAndStoresSlotTwo) {
@@ -47,6 +143,93 @@ TEST_F(ShellTest, OpeningAnM2FileWritesTheImageThenSelectsAndStoresSlotTwo) {
     ASSERT_FALSE(RecentFiles().isEmpty());
     EXPECT_EQ(QFileInfo(RecentFiles().front()).fileName(), "M2 Movie.mode");
     EXPECT_EQ(ribbon().applicationMenu()->recentFiles(), RecentFiles());
+}
+
+TEST_F(ShellTest, AFileOfAnotherVersionIsRefusedAndLeavesNoSlotToStore) {
+    StartShell();
+    QTemporaryDir folder;
+    chosenFile = folder.filePath("m3 party.mode");
+    WriteModeFileOfVersion(chosenFile, 17);
+    const Image before = Device().image;
+    sim.ClearReceived();
+
+    QTest::mouseClick(ribbon().elementAs<QToolButton>(32827), Qt::LeftButton);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].text, "Mode file version not support!");
+    EXPECT_EQ(prompts[0].title, "Info");
+    EXPECT_EQ(Device().image, before);
+    EXPECT_TRUE(Sent(0x31, 1).empty());
+
+    // The next synchronisation stores into no slot on the file's behalf.
+    ribbon().action(32910)->trigger();
+    ASSERT_TRUE(WaitForSync());
+    EXPECT_TRUE(Sent(0x03, 2).empty());
+    EXPECT_TRUE(Sent(0x04, 2).empty());
+}
+
+TEST_F(ShellTest, SavingStoresTheCurrentSlotThenWritesTheWholeFile) {
+    StartShell();
+    QTemporaryDir folder;
+    chosenFile = folder.filePath("evening.mode");
+    Link().currentModeSlot = 3;
+    Link().parametersModified = true;
+
+    QTest::mouseClick(ribbon().elementAs<QToolButton>(32828), Qt::LeftButton);
+    ASSERT_EQ(fileRequests.size(), 1u);
+    EXPECT_TRUE(fileRequests[0].save);
+    EXPECT_EQ(fileRequests[0].defaultName, "name");
+    EXPECT_EQ(Sent(0x04, 2), (std::vector<Bytes>{{0x04, 3}}));
+    EXPECT_FALSE(Link().parametersModified);
+    QFile file(chosenFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    EXPECT_EQ(saved.size(), 3578);
+    EXPECT_TRUE(saved.startsWith(QByteArray("\x14\x00\x00\x00", 4)));
+    ASSERT_FALSE(RecentFiles().isEmpty());
+    EXPECT_EQ(QFileInfo(RecentFiles().front()).fileName(), "evening.mode");
+}
+
+// Recent files, the command line and the shell: only an existing .mode file (any case) while a
+// device is connected is loaded and written, and its name selects no slot.
+TEST_F(ShellTest, DocumentOpenLoadsOnlyAnExistingModeFileWhileConnected) {
+    StartShell();
+    QTemporaryDir folder;
+    const QString mode = folder.filePath("M1 PARTY.MODE");
+    ASSERT_EQ(SaveModeFile(mode.toStdString()), 1);
+    const QString text = folder.filePath("notes.txt");
+    QFile(text).open(QIODevice::WriteOnly);
+    const struct {
+        QString path;
+        bool connected;
+        const char* prompt;
+        bool written;
+    } cases[] = {
+        {folder.filePath("gone.mode"), true, "文件不存在！", false},
+        {text, true, nullptr, false},
+        {mode, true, nullptr, true},
+        {mode, false, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        if (!c.connected) CloseUsb(false);
+        prompts.clear();
+        sim.ClearReceived();
+        view().modeFiles().openDocument(c.path);
+        if (c.prompt) {
+            ASSERT_EQ(prompts.size(), 1u) << c.path.toStdString();
+            EXPECT_EQ(prompts[0].text, QString::fromUtf8(c.prompt));
+            EXPECT_EQ(prompts[0].title, "文件打开错误");
+        } else {
+            EXPECT_TRUE(prompts.empty()) << c.path.toStdString();
+        }
+        EXPECT_EQ(IsSyncDialogShown(), c.written) << c.path.toStdString();
+        if (c.written) {
+            ASSERT_TRUE(WaitForSync());
+            EXPECT_EQ(Sent(0x31, 1).size(), 63u);
+            EXPECT_TRUE(Sent(0x03, 2).empty());
+        } else {
+            EXPECT_TRUE(Sent(0x31, 1).empty()) << c.path.toStdString();
+        }
+    }
 }
 
 TEST_F(ShellTest, OpeningWhileDisconnectedOnlyShowsTheNotice) {

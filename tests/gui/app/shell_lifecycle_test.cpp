@@ -1,9 +1,13 @@
 // Start-up, device changes, the version check of message 1002 and the single-instance rule.
 #include <QDir>
+#include <QStatusBar>
 #include <QTest>
 
+#include "core/link/link_events.h"
 #include "core/state/synchronize.h"
+#include "gui/app/notice_window.h"
 #include "gui/app/single_instance.h"
+#include "gui/app/sync_dialog.h"
 #include "gui/app/tuner_app.h"
 #include "shell_fixture.h"
 
@@ -35,11 +39,35 @@ TEST_F(ShellTest, OnlyTheOpenDeviceRemovalEndsTheConnectionAndArrivalReconnects)
     hid.SetPresent(false);
     ASSERT_TRUE(QTest::qWaitFor([] { return !Link().connected; }, kSyncWaitMs));
     EXPECT_FALSE(view().pollTimersActive());
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "设备已断开!");  // the balloon without a tray
 
     hid.SetPresent(true);
     ASSERT_TRUE(WaitForSync());
     EXPECT_TRUE(Link().connected);
     EXPECT_TRUE(view().pollTimersActive());
+}
+
+TEST_F(ShellTest, AnArrivalWhileConnectedIsIgnored) {
+    StartShell();
+    view().onDeviceArrival();
+    QTest::qWait(50);
+    EXPECT_FALSE(IsSyncDialogShown());
+    EXPECT_TRUE(Sent(0x80, 1).empty());
+    EXPECT_TRUE(Link().connected);
+}
+
+TEST_F(ShellTest, HostMessagesReportTimeoutAndBusyHost) {
+    StartShell();
+    Link().events.load()->Post(kMsgHostTimeout, 0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, 1000));
+    EXPECT_EQ(prompts[0].text, "主机超时，网络断开!");
+
+    ShowSyncDialog();
+    Link().events.load()->Post(kMsgHostBusy, 0, 0);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !IsSyncDialogShown(); }, 1000));
+    ASSERT_NE(NoticeWindow(), nullptr);
+    EXPECT_EQ(NoticeWindow()->text(), "主机已连接其他设备，请先断开!");
+    EXPECT_EQ(NoticeWindow()->timeout(), 3000);
 }
 
 TEST_F(ShellTest, StartUpConnectsReadsEverythingAndStartsPolling) {
@@ -49,6 +77,7 @@ TEST_F(ShellTest, StartUpConnectsReadsEverythingAndStartsPolling) {
     EXPECT_EQ(Sent(0x30, 4).size(), 63u);
     EXPECT_TRUE(view().pollTimersActive());
     EXPECT_FALSE(view().connectNoticePending());
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "设备已连接，同步中……");
     EXPECT_EQ(frame->windowTitle(), "效果器调音软件v1.4.3");
     EXPECT_GE(frame->minimumWidth(), CMainFrame::kMinimumWidth);
     frame->resize(800, 500);

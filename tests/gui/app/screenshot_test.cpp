@@ -1,0 +1,78 @@
+// The editor's command line and --screenshot, run in-process on the simulated processor.
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "core/sim/simulated_processor.h"
+#include "gui/app/editor_page.h"
+#include "gui/app/ribbon_layout.h"
+#include "gui/app/screenshot.h"
+#include "gui/app/tuner_app.h"
+#include "shell_fixture.h"
+
+namespace dsptune::testing {
+namespace {
+
+TEST(AppOptions, ReadsTheEditorsOptionsAndRefusesOthers) {
+    const struct {
+        QStringList arguments;
+        bool error;
+        bool simulate;
+        const char* screenshot;
+        int page, language;
+        QStringList documents;
+    } cases[] = {
+        {{"--simulate", "a.mode"}, false, true, "", 0, -1, {"a.mode"}},
+        {{"--screenshot", "x.png", "--page", "output", "--lang", "en"}, false, false, "x.png", 385, 1, {}},
+        {{"--page", "record", "--lang", "zh"}, false, false, "", 522, 0, {}},
+        {{"--page", "nowhere"}, true, false, "", 0, -1, {"nowhere"}},
+        {{"--lang", "fr"}, true, false, "", 0, -1, {"fr"}},
+        {{"--screenshot"}, true, false, "", 0, -1, {}},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const AppOptions options = ParseAppOptions(QStringList{"dsptune"} + c.arguments, &error);
+        const std::string name = c.arguments.join(' ').toStdString();
+        EXPECT_EQ(!error.isEmpty(), c.error) << name;
+        EXPECT_EQ(options.simulate, c.simulate) << name;
+        EXPECT_EQ(options.screenshot, c.screenshot) << name;
+        EXPECT_EQ(options.screenshotPage, c.page) << name;
+        EXPECT_EQ(options.language, c.language) << name;
+        EXPECT_EQ(options.documents, c.documents) << name;
+    }
+}
+
+// The picture is written and the program ends once the start-up connection has settled, also when
+// the device speaks another protocol version (the error box would otherwise hold a headless run).
+TEST_F(ShellTest, ScreenshotIsTakenOnceTheStartUpConnectionHasSettled) {
+    const struct {
+        const char* page;
+        uint32_t version;
+        int kind, category;
+    } cases[] = {
+        {"", 20, kEditorChannel, kInputCategory},
+        {"output", 20, kEditorOutput, kOutputCategory},
+        {"", 17, kEditorChannel, kInputCategory},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir folder;
+        AppOptions options;
+        options.simulate = true;
+        options.instanceKey.clear();
+        options.screenshot = folder.filePath("window.png");
+        options.screenshotPage = ScreenshotPageKind(c.page);
+        CTunerApp app(options);
+        ASSERT_TRUE(app.start());
+        app.simulatedProcessor()->SetProtocolVersion(c.version);
+        QTimer::singleShot(kSyncWaitMs, [] { QApplication::exit(99); });
+        EXPECT_EQ(QApplication::exec(), 0) << c.version;
+        EXPECT_EQ(QImage(options.screenshot).size(), QSize(1280, 800)) << c.version;
+        EXPECT_EQ(app.frame()->view().editorKind(), c.kind);
+        EXPECT_EQ(app.frame()->ribbon().activeCategory(), c.category);
+    }
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].text, "E:ROWAN_11 通信版本不匹配!");
+}
+
+}  // namespace
+}  // namespace dsptune::testing
