@@ -23,6 +23,7 @@ namespace dsptune {
 namespace {
 
 int g_language = 0;
+int g_languageOverride = -1;      // --lang, or -1
 QHash<QString, QString> g_table;  // keys of section "String", lower case
 
 // Resources "LANG" 331 (Chinese) and 332 (English).
@@ -98,8 +99,12 @@ void SetLanguageIndex(int index) {
 }
 
 void ReadLanguageSetting() {
-    g_language =
-        QSettings(kSettingsOrganization, kSettingsApplication).value("language", 0).toInt() == 1 ? 1 : 0;
+    const int stored = QSettings(kSettingsOrganization, kSettingsApplication).value("language", 0).toInt();
+    g_language = (g_languageOverride >= 0 ? g_languageOverride : stored) == 1 ? 1 : 0;
+}
+
+void OverrideLanguageSetting(int index) {
+    g_languageOverride = index;
 }
 
 QString Tr(const TextPair& text) {

@@ -21,8 +21,11 @@ inline constexpr char kSettingsApplication[] = "ROWAN V1.0";
 int LanguageIndex();
 // Sets the index (anything but 1 means Chinese) and stores it as "language" in the profile.
 void SetLanguageIndex(int index);
-// Reads "language" from the profile (default 0) into the current index.
+// Reads "language" from the profile (default 0) into the current index, unless this run's language
+// was given on the command line.
 void ReadLanguageSetting();
+// The language of this run (--lang; -1 for none), used instead of the profile's and not stored in it.
+void OverrideLanguageSetting(int index);
 
 // The element of the pair for the current language, decoded as UTF-8.
 QString Tr(const TextPair& text);

@@ -40,6 +40,12 @@ bool ConnectedOrNotice() {
 bool CModeFileCommands::load(const QString& path) {
     std::string error;
     if (LoadModeFile(path.toStdString(), &error) == 1) return true;
+    if (!error.empty() && QFileInfo(path).isReadable()) {
+        // A file that opens but is too short for a whole parameter set: its own text, not the
+        // open-error box.
+        Prompt(owner_, QString::fromStdString(error), QStringLiteral("Info"), QMessageBox::Information);
+        return false;
+    }
     if (!error.empty()) ShowFileError(owner_, error);
     ShowVersionNotSupported(owner_);
     return false;

@@ -77,7 +77,7 @@ bool CTunerApp::claimInstance() {
 
 bool CTunerApp::start() {
     if (!options_.instanceKey.isEmpty() && !claimInstance()) return false;
-    if (options_.language >= 0) SetLanguageIndex(options_.language);
+    OverrideLanguageSetting(options_.language);
     if (options_.simulate) {
         simulated_ = std::make_unique<SimulatedProcessor>();
         simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <functional>
 
 #include "core/state/device_state.h"
 #include "core/state/mode_file.h"
@@ -145,26 +146,43 @@ TEST_F(ShellTest, OpeningAnM2FileWritesTheImageThenSelectsAndStoresSlotTwo) {
     EXPECT_EQ(ribbon().applicationMenu()->recentFiles(), RecentFiles());
 }
 
-TEST_F(ShellTest, AFileOfAnotherVersionIsRefusedAndLeavesNoSlotToStore) {
+// A file of another version, and one too short for a whole parameter set: one box each, with its own
+// text, and nothing written.
+TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
     StartShell();
     QTemporaryDir folder;
     chosenFile = folder.filePath("m3 party.mode");
-    WriteModeFileOfVersion(chosenFile, 17);
-    const Image before = Device().image;
-    sim.ClearReceived();
+    struct Case {
+        std::function<void()> write;
+        QString textStart;
+    };
+    const Case cases[] = {
+        {[&] { WriteModeFileOfVersion(chosenFile, 17); }, "Mode file version not support!"},
+        {[&] {
+             WriteModeFileOfVersion(chosenFile, 20);
+             QFile(chosenFile).resize(100);
+         },
+         "Mode file is truncated: 100 of 3578 bytes"},
+    };
+    for (const Case& c : cases) {
+        c.write();
+        const Image before = Device().image;
+        prompts.clear();
+        sim.ClearReceived();
 
-    QTest::mouseClick(ribbon().elementAs<QToolButton>(32827), Qt::LeftButton);
-    ASSERT_EQ(prompts.size(), 1u);
-    EXPECT_EQ(prompts[0].text, "Mode file version not support!");
-    EXPECT_EQ(prompts[0].title, "Info");
-    EXPECT_EQ(Device().image, before);
-    EXPECT_TRUE(Sent(0x31, 1).empty());
+        QTest::mouseClick(ribbon().elementAs<QToolButton>(32827), Qt::LeftButton);
+        ASSERT_EQ(prompts.size(), 1u) << c.textStart.toStdString();
+        EXPECT_TRUE(prompts[0].text.startsWith(c.textStart)) << prompts[0].text.toStdString();
+        EXPECT_EQ(prompts[0].title, "Info");
+        EXPECT_EQ(Device().image, before);
+        EXPECT_TRUE(Sent(0x31, 1).empty());
 
-    // The next synchronisation stores into no slot on the file's behalf.
-    ribbon().action(32910)->trigger();
-    ASSERT_TRUE(WaitForSync());
-    EXPECT_TRUE(Sent(0x03, 2).empty());
-    EXPECT_TRUE(Sent(0x04, 2).empty());
+        // The next synchronisation stores into no slot on the file's behalf.
+        ribbon().action(32910)->trigger();
+        ASSERT_TRUE(WaitForSync());
+        EXPECT_TRUE(Sent(0x03, 2).empty());
+        EXPECT_TRUE(Sent(0x04, 2).empty());
+    }
 }
 
 TEST_F(ShellTest, SavingStoresTheCurrentSlotThenWritesTheWholeFile) {

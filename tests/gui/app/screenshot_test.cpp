@@ -1,10 +1,12 @@
 // The editor's command line and --screenshot, run in-process on the simulated processor.
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "core/sim/simulated_processor.h"
 #include "gui/app/editor_page.h"
+#include "gui/app/language.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/screenshot.h"
 #include "gui/app/tuner_app.h"
@@ -48,11 +50,11 @@ TEST_F(ShellTest, ScreenshotIsTakenOnceTheStartUpConnectionHasSettled) {
     const struct {
         const char* page;
         uint32_t version;
-        int kind, category;
+        int kind, category, language;
     } cases[] = {
-        {"", 20, kEditorChannel, kInputCategory},
-        {"output", 20, kEditorOutput, kOutputCategory},
-        {"", 17, kEditorChannel, kInputCategory},
+        {"", 20, kEditorChannel, kInputCategory, -1},
+        {"output", 20, kEditorOutput, kOutputCategory, 1},
+        {"", 17, kEditorChannel, kInputCategory, -1},
     };
     for (const auto& c : cases) {
         QTemporaryDir folder;
@@ -61,6 +63,7 @@ TEST_F(ShellTest, ScreenshotIsTakenOnceTheStartUpConnectionHasSettled) {
         options.instanceKey.clear();
         options.screenshot = folder.filePath("window.png");
         options.screenshotPage = ScreenshotPageKind(c.page);
+        options.language = c.language;
         CTunerApp app(options);
         ASSERT_TRUE(app.start());
         app.simulatedProcessor()->SetProtocolVersion(c.version);
@@ -69,6 +72,9 @@ TEST_F(ShellTest, ScreenshotIsTakenOnceTheStartUpConnectionHasSettled) {
         EXPECT_EQ(QImage(options.screenshot).size(), QSize(1280, 800)) << c.version;
         EXPECT_EQ(app.frame()->view().editorKind(), c.kind);
         EXPECT_EQ(app.frame()->ribbon().activeCategory(), c.category);
+        // --lang is this run's language only: the stored choice stays Chinese.
+        EXPECT_EQ(LanguageIndex(), c.language == 1 ? 1 : 0);
+        EXPECT_EQ(QSettings(kSettingsOrganization, kSettingsApplication).value("language").toInt(), 0);
     }
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].text, "E:ROWAN_11 通信版本不匹配!");

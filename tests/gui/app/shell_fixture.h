@@ -37,6 +37,7 @@ class ShellTest : public ::testing::Test {
 
     void SetUp() override {
         ResetLinkFlags();
+        OverrideLanguageSetting(-1);
         SetLanguageIndex(0);
         SetHidBackend(&hid);
         SetPromptResponder([this](const PromptRequest& request) {
