@@ -150,8 +150,7 @@ int RunDecode(const Args& args) {
     InitialiseDeviceState();
     std::string error;
     IdentityRecord header;
-    if (!LoadModeFile(path, &error, &header))
-        return Fail(error.empty() ? "Mode file version not support!" : error);
+    if (!LoadModeFile(path, &error, &header)) return Fail(error.empty() ? kVersionNotSupported : error);
 
     const Node document = Node::Object()
                               .Add("identity", Identity(header))

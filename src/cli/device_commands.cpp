@@ -73,10 +73,15 @@ int RunRead(const Args& args) {
 }
 
 int RunWrite(const Args& args) {
-    return WithDevice("write", args, 1, true, Accept, [](DeviceSession& session, const Args& rest) {
+    // The file is checked before connecting, so a bad file fails at once rather than after a full read.
+    const auto check = [](const Args& rest) -> std::string {
         std::string error;
-        if (!LoadModeFile(rest[0], &error))
-            return Fail(error.empty() ? "Mode file version not support!" : error);
+        if (CheckModeFile(rest[0], &error)) return {};
+        return error.empty() ? kVersionNotSupported : error;
+    };
+    return WithDevice("write", args, 1, true, check, [](DeviceSession& session, const Args& rest) {
+        std::string error;
+        if (!LoadModeFile(rest[0], &error)) return Fail(error.empty() ? kVersionNotSupported : error);
         if (!session.FullWrite(PendingSlotFromFileName(rest[0]), &error)) return Fail(error);
         return 0;
     });

@@ -129,6 +129,28 @@ TEST_F(EndToEndCliServed, WriteOfAnM3FileEndsWithSelectAndStoreOfSlot2) {
     EXPECT_TRUE(processor.slotImage(2) == image);
 }
 
+// A file the editor could not load is refused before the processor is contacted at all.
+TEST_F(EndToEndCliServed, WriteOfAnUnloadableFileFailsBeforeConnecting) {
+    const std::string other = ModeFile("m1 old.mode", DistinctImage());
+    {
+        std::fstream patch(other, std::ios::binary | std::ios::in | std::ios::out);
+        patch.put(char(17));
+    }
+    const struct {
+        std::string path;
+        const char* text;
+    } cases[] = {
+        {(dir / "missing.mode").string(), "Can't write to file:"},
+        {other, "Mode file version not support!"},
+    };
+    for (const auto& c : cases) {
+        const ProgramResult result = RunProgram(kCli, With({"write", c.path}, Host(server.port())));
+        EXPECT_NE(result.status, 0) << c.path;
+        EXPECT_NE(result.err.find(c.text), std::string::npos) << result.err;
+    }
+    EXPECT_TRUE(processor.Received().empty());
+}
+
 TEST_F(EndToEndCliServed, SetAndSetBandReachTheProcessorsImage) {
     ASSERT_EQ(RunProgram(kCli, With({"set", "1", "14", "100"}, Host(server.port()))).status, 0);
     // A leading zero is decimal, 0x hexadecimal: echo A predelay (module 2 address 10), 25 ms.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "core/state/decode_image.h"
@@ -52,13 +53,12 @@ uint32_t LittleEndian32(const uint8_t* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
-}  // namespace
-
-int LoadModeFile(const std::string& path, std::string* error, IdentityRecord* header) {
+// The whole file when it can be loaded; otherwise nothing, with *error set as LoadModeFile describes.
+std::optional<std::vector<uint8_t>> ReadLoadableModeFile(const std::string& path, std::string* error) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         SetError(error, Format(kOpenError, path));
-        return 0;
+        return std::nullopt;
     }
     std::vector<uint8_t> bytes(kModeFileSize);
     file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -66,14 +66,27 @@ int LoadModeFile(const std::string& path, std::string* error, IdentityRecord* he
 
     if (bytes.size() >= 4 && LittleEndian32(bytes.data()) != kSupportedProtocol) {
         SetError(error, "");
-        return 0;
+        return std::nullopt;
     }
     // A short file would leave a mixture of two parameter sets in the image: refuse it whole.
     if (bytes.size() < kModeFileSize) {
         SetError(error, "Mode file is truncated: " + std::to_string(bytes.size()) + " of " +
                             std::to_string(kModeFileSize) + " bytes:\n" + path);
-        return 0;
+        return std::nullopt;
     }
+    return bytes;
+}
+
+}  // namespace
+
+bool CheckModeFile(const std::string& path, std::string* error) {
+    return ReadLoadableModeFile(path, error).has_value();
+}
+
+int LoadModeFile(const std::string& path, std::string* error, IdentityRecord* header) {
+    const std::optional<std::vector<uint8_t>> loaded = ReadLoadableModeFile(path, error);
+    if (!loaded) return 0;
+    const std::vector<uint8_t>& bytes = *loaded;
     if (header) std::copy_n(bytes.begin(), kIdentitySize, header->bytes.begin());
     DeviceState& device = Device();
     std::copy_n(bytes.begin() + kIdentitySize, kImageSize, device.image.begin());

@@ -14,6 +14,8 @@ inline constexpr size_t kModeFileSize = 60 + 3518;
 // as "Mode file version not support!". The file's own identity header is returned in *header when
 // given; it is informational and does not replace the connected device's identity.
 int LoadModeFile(const std::string& path, std::string* error = nullptr, IdentityRecord* header = nullptr);
+// Whether LoadModeFile would accept the file, without touching the image; *error as for LoadModeFile.
+bool CheckModeFile(const std::string& path, std::string* error = nullptr);
 
 // Copies the EQ block into the image and writes identity and image. The bytes go to a temporary file
 // beside the target that replaces it only when complete, so a failed save never leaves a truncated
