@@ -89,18 +89,22 @@ bool DeviceSession::RunSynchronization(void (*start)(), intptr_t expected, std::
         syncDone_.reset();
     }
     start();
+    // The link threads post while this waits: read what they posted under the lock, once.
     std::unique_lock guard(lock_);
     const bool done =
         changed_.wait_for(guard, kSynchronizationTimeout, [&] { return syncDone_ || hostBusy_; });
+    const bool hostBusy = hostBusy_;
+    const std::optional<intptr_t> syncDone = syncDone_;
     guard.unlock();
-    if (!done || hostBusy_) {
-        *error = hostBusy_ ? "the host is busy with another client" : "发生错误，与设备数据同步超时……";
+    if (!done || hostBusy) {
+        *error = hostBusy ? "the host is busy with another client" : "发生错误，与设备数据同步超时……";
         Close();  // the worker sees the link gone and ends
         JoinSynchronizationWorkers();
         return false;
     }
     JoinSynchronizationWorkers();
-    if (*syncDone_ != expected || !Link().sessionReady) {
+    if (*syncDone != expected || !Link().sessionReady) {
+        guard.lock();
         *error = hostTimeout_ ? "主机超时，网络断开!" : "the processor stopped answering";
         return false;
     }

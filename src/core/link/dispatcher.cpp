@@ -78,7 +78,7 @@ void OnParameterError(const Message& m) {
 void OnStatus(const Message& m) {
     DeviceState& device = Device();
     if (!m.Has(kArgs + kStatusSize)) return;
-    StoreClipped(device.status, 0, m.Bytes(kArgs, kStatusSize));
+    device.status.Store(m.Bytes(kArgs, kStatusSize));
     device.pitchDisplay = (m[9] >> 4) - 5;
 }
 

@@ -47,7 +47,7 @@ bool StartsWith(std::span<const uint8_t> data, std::string_view text) {
 
 // Emptied at every end of a connection.
 void ClearSessionState() {
-    Device().status.fill(0);
+    Device().status.Clear();
     Link().sendQueue.Clear();
 }
 

@@ -115,7 +115,7 @@ void EndConnection() {
     Link().connected = false;
     if (g_connection && !g_connection->WaitReaderExited()) Trace("wait read thread exited time out !\n");
     ReleaseConnection();
-    Device().status.fill(0);
+    Device().status.Clear();
 }
 
 // Opens the interface at path when it is the processor; nullptr otherwise.

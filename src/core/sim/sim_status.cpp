@@ -42,7 +42,7 @@ uint8_t SimStatus::Wander(uint8_t value, int step, int low, int high) {
     return uint8_t(std::clamp(int(value) + delta, low, high));
 }
 
-StatusReport SimStatus::Next(uint8_t pitchPlusFive) {
+StatusReport::Bytes SimStatus::Next(uint8_t pitchPlusFive) {
     for (size_t i = 0; i < kMeterCount; ++i) report_[i] = Wander(report_[i], 20, 0, 100);
     for (const WirelessStart& mic : kWireless) {
         report_[mic.offset] = Wander(report_[mic.offset], 10, 140, 255);

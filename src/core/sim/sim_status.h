@@ -9,22 +9,20 @@
 
 namespace dsptune {
 
-using StatusReport = std::array<uint8_t, kStatusSize>;
-
 class SimStatus {
   public:
     explicit SimStatus(uint32_t seed);
 
     // The report of the next poll; pitchPlusFive (0..10) goes into the high four bits of byte 7, the
     // low four bits (decoder format) stay 0, stereo.
-    StatusReport Next(uint8_t pitchPlusFive);
+    StatusReport::Bytes Next(uint8_t pitchPlusFive);
 
   private:
     // Moves value by at most step, kept within [low, high].
     uint8_t Wander(uint8_t value, int step, int low, int high);
 
     std::mt19937 random_;
-    StatusReport report_{};
+    StatusReport::Bytes report_{};
 };
 
 }  // namespace dsptune

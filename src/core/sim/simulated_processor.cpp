@@ -144,7 +144,7 @@ std::vector<Bytes> SimulatedProcessor::State::Answer(std::span<const uint8_t> pa
         case op::kDspWrite:
             return {WriteDsp(payload)};
         case op::kStatus: {
-            const StatusReport report = status.Next(image[kPitchByte]);
+            const StatusReport::Bytes report = status.Next(image[kPitchByte]);
             Bytes reply{opcode};
             reply.insert(reply.end(), report.begin(), report.end());
             return {reply};

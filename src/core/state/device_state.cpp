@@ -35,6 +35,31 @@ IdentityRecord IdentityRecord::StartValues() {
     return record;
 }
 
+StatusReport::Bytes StatusReport::Snapshot() const {
+    std::lock_guard guard(lock_);
+    return bytes_;
+}
+
+uint8_t StatusReport::operator[](size_t index) const {
+    std::lock_guard guard(lock_);
+    return index < bytes_.size() ? bytes_[index] : 0;
+}
+
+void StatusReport::Store(std::span<const uint8_t> data) {
+    std::lock_guard guard(lock_);
+    std::copy_n(data.begin(), std::min(data.size(), bytes_.size()), bytes_.begin());
+}
+
+void StatusReport::Set(size_t index, uint8_t value) {
+    std::lock_guard guard(lock_);
+    if (index < bytes_.size()) bytes_[index] = value;
+}
+
+void StatusReport::Clear() {
+    std::lock_guard guard(lock_);
+    bytes_.fill(0);
+}
+
 DeviceState& Device() {
     static DeviceState state;
     return state;
@@ -46,7 +71,7 @@ void InitialiseDeviceState() {
     device.eqBlock.fill(0);
     device.identity = IdentityRecord::StartValues();
     device.extras.fill(0);
-    device.status.fill(0);
+    device.status.Clear();
     device.pitchDisplay = 0;
     device.machineApplied.fill(0);
     device.machineEdited.fill(0);

@@ -1,10 +1,12 @@
 #pragma once
 // The mirrored device state: the parameter image, the EQ block, identity, status report, machine
 // settings, remote block and plug memory. One process-wide instance, written by the dispatcher on the
-// reader thread and read and edited by the UI; nothing is locked, as on the device link itself.
+// reader thread and read and edited by the UI; the request/reply rule of the link keeps those apart.
+// Only the status report, which arrives unasked and is cleared from several threads, has a lock.
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 
@@ -58,12 +60,30 @@ class IdentityRecord {
     void SetField(size_t offset, size_t size, const std::string& text);
 };
 
+// The last status report: stored by the link's reader, cleared by the link and synchronisation threads
+// and read by the UI, so every access takes the lock.
+class StatusReport {
+  public:
+    using Bytes = std::array<uint8_t, kStatusSize>;
+
+    Bytes Snapshot() const;
+    uint8_t operator[](size_t index) const;
+    // Stores data from byte 0, clipped to the report.
+    void Store(std::span<const uint8_t> data);
+    void Set(size_t index, uint8_t value);
+    void Clear();
+
+  private:
+    mutable std::mutex lock_;
+    Bytes bytes_{};
+};
+
 struct DeviceState {
     Image image{};
     std::array<uint8_t, kEqBlockSize> eqBlock{};
     IdentityRecord identity;
     std::array<uint8_t, kDeviceExtrasSize> extras{};  // opcode 127 message bytes 4..9
-    std::array<uint8_t, kStatusSize> status{};
+    StatusReport status;
     std::atomic<int> pitchDisplay{0};  // music pitch display value, -5..+5
     std::array<uint8_t, kMachineSettingsSize> machineApplied{};
     std::array<uint8_t, kMachineSettingsSize> machineEdited{};

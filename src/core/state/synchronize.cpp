@@ -85,13 +85,13 @@ bool ReadIdentity() {
 
 // Start and end of both workers: no status poll and a blank status report while they run.
 void PausePolling() {
-    Device().status.fill(0);
+    Device().status.Clear();
     Link().pollAllowed = false;
     std::this_thread::sleep_for(100ms);
 }
 
 void ResumePolling() {
-    Device().status.fill(0);
+    Device().status.Clear();
     Link().pollAllowed = true;
 }
 

@@ -37,7 +37,7 @@ ConverterIds& DeviceConverterIds() {
 }
 
 void CaptureConverterIds() {
-    const auto& status = Device().status;
+    const StatusReport::Bytes status = Device().status.Snapshot();
     DeviceConverterIds() = {status[16], status[22], status[20], status[19], status[18], status[17]};
 }
 

@@ -31,7 +31,7 @@ QString SlotQuestionSuffix(int slot) {
 
 // No status poll and a blank status report while the device changes its mode.
 void PausePolling() {
-    Device().status.fill(0);
+    Device().status.Clear();
     Link().pollAllowed = false;
     std::this_thread::sleep_for(50ms);
 }

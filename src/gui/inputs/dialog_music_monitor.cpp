@@ -135,7 +135,7 @@ void CDialogMusic::placeThumbnails(int x, int y, int width) {
 }
 
 void CDialogMusic::showStatus() {
-    const auto& status = Device().status;
+    const StatusReport::Bytes status = Device().status.Snapshot();
     for (int m = 0; m < kMicCount; ++m) mics_[size_t(m)].meter->SetValue(status[size_t(m)]);
     for (size_t i = 0; i < musicMeters_.size(); ++i) musicMeters_[i]->SetValue(status[4 + i]);
     CaptureConverterIds();

@@ -59,9 +59,18 @@ struct Mirrors {
 
     static Mirrors Capture() {
         const DeviceState& d = Device();
-        Mirrors m{d.image,  d.eqBlock,      d.identity.bytes,       d.extras,
-                  d.status, d.pitchDisplay, d.machineApplied,       d.machineEdited,
-                  d.remote, d.plugMemory,   Link().currentModeSlot, Link().parametersModified,
+        Mirrors m{d.image,
+                  d.eqBlock,
+                  d.identity.bytes,
+                  d.extras,
+                  d.status.Snapshot(),
+                  d.pitchDisplay,
+                  d.machineApplied,
+                  d.machineEdited,
+                  d.remote,
+                  d.plugMemory,
+                  Link().currentModeSlot,
+                  Link().parametersModified,
                   {}};
         m.SetRoom(Working().room);
         return m;
@@ -151,7 +160,9 @@ class DispatcherTest : public testing::CoreTest {
         FillPattern(d.image, 0x11);
         FillPattern(d.eqBlock, 0x22);
         FillPattern(d.extras, 0x33);
-        FillPattern(d.status, 0x44);
+        StatusReport::Bytes status;
+        FillPattern(status, 0x44);
+        d.status.Store(status);
         FillPattern(d.machineApplied, 0x55);
         FillPattern(d.machineEdited, 0x66);
         FillPattern(d.remote, 0x77);

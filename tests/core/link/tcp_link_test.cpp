@@ -143,7 +143,7 @@ TEST_F(TcpLinkTest, HostClosingTheLineEndsTheConnection) {
     peer.Close();
     ASSERT_TRUE(Eventually([&] { return trace.Count("End thread: RecvThreadProc \n") == 1; }));
     EXPECT_FALSE(Link().connected);
-    EXPECT_EQ(Device().status, (std::array<uint8_t, kStatusSize>{}));
+    EXPECT_EQ(Device().status.Snapshot(), StatusReport::Bytes{});
     EXPECT_FALSE(Link().pollAllowed);
     EXPECT_TRUE(Link().readThreadEnd);
     EXPECT_FALSE(Posted(kMsgHostTimeout));

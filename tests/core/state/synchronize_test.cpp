@@ -126,13 +126,15 @@ TEST_F(SynchronizeTest, ProcedureStartedWhileDisconnectedEndsAtOnceAndPosts1002)
     } cases[] = {{StartDelayReadSynchronizeData, 0}, {StartSynchronizeWrite, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wParam);
-        Device().status.fill(0x5A);
+        StatusReport::Bytes stale;
+        stale.fill(0x5A);
+        Device().status.Store(stale);
         Link().pollAllowed = false;
         c.start();
         JoinSynchronizationWorkers();
         EXPECT_EQ(events.Events().back(), Event(1002, c.wParam, 0));
         EXPECT_TRUE(Link().pollAllowed);
-        EXPECT_EQ(Device().status, (std::array<uint8_t, kStatusSize>{}));
+        EXPECT_EQ(Device().status.Snapshot(), StatusReport::Bytes{});
     }
     EXPECT_EQ(events.Events().size(), 2u);
     EXPECT_TRUE(usb.Reports().empty());

@@ -41,7 +41,8 @@ TEST_F(DeviceInfoTest, ConverterNamesByIdWithUnknownIdsShownAsIdZero) {
 
 TEST_F(DeviceInfoTest, ConverterIdsComeFromTheirStatusBytes) {
     auto& status = Device().status;
-    status[16] = 2, status[17] = 4, status[18] = 3, status[19] = 2, status[20] = 1, status[22] = 2;
+    for (auto [index, value] : {std::pair{16, 2}, {17, 4}, {18, 3}, {19, 2}, {20, 1}, {22, 2}})
+        status.Set(size_t(index), uint8_t(value));
     CaptureConverterIds();
     EXPECT_EQ(ConverterText(DeviceConverterIds()),
               QString::fromUtf8(

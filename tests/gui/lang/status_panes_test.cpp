@@ -16,11 +16,11 @@ class StatusPanesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetLinkFlags();
-        Device().status.fill(0);
+        Device().status.Clear();
     }
     void TearDown() override {
         ResetLinkFlags();
-        Device().status.fill(0);
+        Device().status.Clear();
         SetLanguageIndex(0);
     }
 };
@@ -83,8 +83,8 @@ TEST_F(StatusPanesTest, MicrophoneReadoutsShowBarsFrequencyAndBattery) {
         {10, 200, 32927, 1, "Freq:665.25MHz"},
     };
     for (const Case& c : cases) {
-        Device().status.fill(0);
-        Device().status[c.byte] = c.value;
+        Device().status.Clear();
+        Device().status.Set(c.byte, c.value);
         SetLanguageIndex(c.language);
         EXPECT_EQ(MicPaneText(c.updateId), QString::fromUtf8(c.text))
             << c.updateId << " value " << int(c.value);
@@ -97,7 +97,7 @@ TEST_F(StatusPanesTest, PlacedReadoutsAreRefreshedWithThePanes) {
     QWidget ribbon;
     QLabel* readout = panes.createMicPane(32930, &ribbon);
     EXPECT_EQ(readout->property("ctrlId").toInt(), 32930);
-    Device().status[14] = 1;
+    Device().status.Set(14, 1);
     panes.Refresh();
     EXPECT_EQ(readout->text(), "频率:665.75MHz");
 }

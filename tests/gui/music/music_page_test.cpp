@@ -81,9 +81,9 @@ TEST_F(MusicPageTest, MicrophonesThreeAndFourExistOnlyOnTheFourMicrophoneModel) 
 TEST_F(MusicPageTest, TimerShowsLevelsConvertersAndDecoderFormat) {
     Open(CDialogMusic::kChannelA);
     auto& status = Device().status;
-    for (size_t i = 0; i < 6; ++i) status[i] = uint8_t(10 * (i + 1));
-    status[16] = 3;  // microphone converter id
-    status[7] = 0x52;
+    for (size_t i = 0; i < 6; ++i) status.Set(i, uint8_t(10 * (i + 1)));
+    status.Set(16, 3);  // microphone converter id
+    status.Set(7, 0x52);
     page->showStatus();
     const int meters[] = {1170, 1171, 1172, 1173, 1168, 1169};
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Control<CPeakMeter>(meters[i])->Value(), status[i]) << meters[i];
@@ -92,11 +92,11 @@ TEST_F(MusicPageTest, TimerShowsLevelsConvertersAndDecoderFormat) {
     EXPECT_EQ(format->text(), "DTS");
 
     for (uint8_t byte : {0x59, 0x0F}) {
-        status[7] = byte;
+        status.Set(7, byte);
         page->showStatus();
         EXPECT_EQ(format->text(), "DTS") << int(byte);
     }
-    status[7] = 0x08;
+    status.Set(7, 0x08);
     page->showStatus();
     EXPECT_EQ(format->text(), "LPCM MultiCh");
 }
