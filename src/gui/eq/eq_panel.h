@@ -6,6 +6,7 @@
 // talks to the device: every change is reported to the owner (signal notify), which commits it with
 // send_band.
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <array>
 
@@ -141,7 +142,9 @@ class CEqPanel : public QWidget {
     void PopUpCopyPasteMenu(QPoint clientPos);
     int RunMenu(QMenu& menu, QPoint clientPos);
 
-    // Painting steps, in order.
+    // Painting steps, in order. Background, title and grid change only with the size, the set and the
+    // language: they are painted once into staticLayer_ and copied from there.
+    void PaintStaticLayer(QPainter& painter) const;
     void PaintTitle(QPainter& painter) const;
     void PaintGrid(QPainter& painter) const;
     void PaintSelectedArea(QPainter& painter) const;
@@ -167,6 +170,15 @@ class CEqPanel : public QWidget {
     QRgb curveColour_ = 0xFF00C8FF;
     int language_ = 0;
     EqPlot plot_;
+
+    struct StaticLayerKey {
+        QSize size;
+        double pixelRatio = 0;
+        int set = -1, language = -1;
+        bool operator==(const StaticLayerKey&) const = default;
+    };
+    mutable QImage staticLayer_;
+    mutable StaticLayerKey staticLayerKey_;
 };
 
 }  // namespace dsptune

@@ -3,6 +3,7 @@
 // backing store is the off-screen buffer, so the whole panel is painted in one pass without flicker.
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -81,6 +82,20 @@ const PanelFonts& Fonts() {
     return fonts;
 }
 
+// Band numbers 1..40, laid out once: the markers are redrawn at every drag step.
+const QStaticText& MarkerNumber(int index) {
+    static const std::array<QStaticText, kEqPanelSlots> numbers = [] {
+        std::array<QStaticText, kEqPanelSlots> texts;
+        for (int i = 0; i < kEqPanelSlots; ++i) {
+            texts[size_t(i)].setText(QString::number(i + 1));
+            texts[size_t(i)].setTextFormat(Qt::PlainText);
+            texts[size_t(i)].prepare(QTransform(), Fonts().number);
+        }
+        return texts;
+    }();
+    return numbers[size_t(index) % numbers.size()];
+}
+
 double CurveDb(float dB) {
     if (std::isnan(dB)) return 0;
     return std::clamp(double(dB), -kCurveDbLimit, kCurveDbLimit);
@@ -98,9 +113,7 @@ QString GainText(double gainDb) {
 }  // namespace
 
 void CEqPanel::Render(QPainter& painter) const {
-    painter.fillRect(rect(), QColor(kBackground));
-    PaintTitle(painter);
-    PaintGrid(painter);
+    PaintStaticLayer(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
     PaintSelectedArea(painter);
     PaintTotalCurve(painter);
@@ -108,6 +121,21 @@ void CEqPanel::Render(QPainter& painter) const {
     if (hovered_ >= 0 && bands_[size_t(hovered_)].code != kFilterOff && bands_[size_t(hovered_)].visible)
         PaintReadouts(painter, bands_[size_t(hovered_)]);
     PaintBypass(painter);
+}
+
+void CEqPanel::PaintStaticLayer(QPainter& painter) const {
+    const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const StaticLayerKey key{size(), ratio, set_, language_};
+    if (staticLayer_.isNull() || !(key == staticLayerKey_)) {
+        staticLayer_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        staticLayer_.setDevicePixelRatio(ratio);
+        QPainter layer(&staticLayer_);
+        layer.fillRect(rect(), QColor(kBackground));
+        PaintTitle(layer);
+        PaintGrid(layer);
+        staticLayerKey_ = key;
+    }
+    painter.drawImage(QPointF(0, 0), staticLayer_);
 }
 
 void CEqPanel::PaintTitle(QPainter& painter) const {
@@ -167,7 +195,9 @@ void CEqPanel::PaintSelectedArea(QPainter& painter) const {
     }
     painter.save();
     painter.setClipRect(plot_.rect());
-    painter.fillPath(ClosedCardinalSpline(points, kAreaTension), BandColour(band.index, kAreaAlpha));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(BandColour(band.index, kAreaAlpha));
+    painter.drawPolygon(ClosedCardinalSpline(points, kAreaTension));
     painter.restore();
 }
 
@@ -236,7 +266,9 @@ void CEqPanel::PaintMarker(QPainter& painter, const EqPanelBand& band) const {
     painter.setBrush(Qt::NoBrush);
     painter.setFont(Fonts().number);
     painter.setPen(BandColour(band.index, 0xFF));
-    painter.drawText(QRectF(x - 15, y - 10, 30, 20), Qt::AlignCenter, QString::number(band.index + 1));
+    const QStaticText& number = MarkerNumber(band.index);
+    const QSizeF extent = number.size();
+    painter.drawStaticText(QPointF(x - extent.width() / 2, y - extent.height() / 2), number);
 }
 
 // F, G and Q beside the marker: above it for a gain below -0.01 dB, below it otherwise.

@@ -41,6 +41,17 @@ QPointF CubicAt(QPointF p0, QPointF c1, QPointF c2, QPointF p1, double t) {
     return u * u * u * p0 + 3 * u * u * t * c1 + 3 * u * t * t * c2 + t * t * t * p1;
 }
 
+// Calls to(point) for the points after p0 of a flattening of the cubic that stays within a tenth of a
+// pixel of it. A cubic strays from its chord by at most 3/4 of its control points' distance from the
+// chord; n pieces cut that by about n squared.
+template <typename To>
+void FlattenCubic(QPointF p0, QPointF c1, QPointF c2, QPointF p1, To to) {
+    const double stray = 0.75 * std::max(DistanceFromLine(c1, p0, p1), DistanceFromLine(c2, p0, p1));
+    const int pieces = std::clamp(int(std::ceil(std::sqrt(stray / 0.1))), 1, 32);
+    for (int n = 1; n < pieces; ++n) to(CubicAt(p0, c1, c2, p1, double(n) / pieces));
+    to(p1);
+}
+
 }  // namespace
 
 QPainterPath CardinalSpline(std::span<const QPointF> points, double tension) {
@@ -53,34 +64,30 @@ QPainterPath CardinalSpline(std::span<const QPointF> points, double tension) {
     return path;
 }
 
-// A cubic strays from its chord by at most 3/4 of its control points' distance from the chord; n pieces
-// cut that by about n squared.
 void CardinalSplineLines(std::span<const QPointF> points, double tension, std::vector<QLineF>& lines) {
     lines.clear();
     if (points.size() < 2) return;
     ForEachOpenSegment(points, tension, [&](QPointF p0, QPointF c1, QPointF c2, QPointF p1) {
-        const double stray = 0.75 * std::max(DistanceFromLine(c1, p0, p1), DistanceFromLine(c2, p0, p1));
-        const int pieces = std::clamp(int(std::ceil(std::sqrt(stray / 0.1))), 1, 32);
         QPointF from = p0;
-        for (int n = 1; n <= pieces; ++n) {
-            const QPointF to = n == pieces ? p1 : CubicAt(p0, c1, c2, p1, double(n) / pieces);
+        FlattenCubic(p0, c1, c2, p1, [&](QPointF to) {
             lines.emplace_back(from, to);
             from = to;
-        }
+        });
     });
 }
 
-QPainterPath ClosedCardinalSpline(std::span<const QPointF> points, double tension) {
-    QPainterPath path;
-    if (points.empty()) return path;
+QPolygonF ClosedCardinalSpline(std::span<const QPointF> points, double tension) {
+    QPolygonF polygon;
+    if (points.empty()) return polygon;
     const ptrdiff_t n = ptrdiff_t(points.size());
-    path.reserve(int(n) + 1);
-    path.moveTo(points.front());
+    polygon.reserve(2 * n);
+    polygon.append(points.front());
     ForEachSegment(
         n, tension, [&](ptrdiff_t i) { return points[size_t((i + n) % n)]; },
-        [&](QPointF, QPointF c1, QPointF c2, QPointF p1) { path.cubicTo(c1, c2, p1); });
-    path.closeSubpath();
-    return path;
+        [&](QPointF p0, QPointF c1, QPointF c2, QPointF p1) {
+            FlattenCubic(p0, c1, c2, p1, [&](QPointF to) { polygon.append(to); });
+        });
+    return polygon;
 }
 
 }  // namespace dsptune

@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <span>
 #include <vector>
 
@@ -16,7 +17,8 @@ QPainterPath CardinalSpline(std::span<const QPointF> points, double tension);
 // raster engine strokes separate lines far faster than one long curve).
 void CardinalSplineLines(std::span<const QPointF> points, double tension, std::vector<QLineF>& lines);
 
-// Closed curve: the neighbours wrap around, and the path returns to its first point.
-QPainterPath ClosedCardinalSpline(std::span<const QPointF> points, double tension);
+// Closed curve, flattened in the same way into a polygon: the neighbours wrap around, and the polygon
+// returns to its first point (the raster engine fills a polygon far faster than a path of curves).
+QPolygonF ClosedCardinalSpline(std::span<const QPointF> points, double tension);
 
 }  // namespace dsptune
