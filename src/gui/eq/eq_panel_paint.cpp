@@ -15,6 +15,7 @@
 #include "core/eq/eq_sets.h"
 #include "gui/eq/eq_panel_spline.h"
 #include "gui/eq/eq_panel_text.h"
+#include "gui/eq/strip_fill.h"
 
 namespace dsptune {
 
@@ -27,6 +28,7 @@ constexpr QRgb kReadoutLabel = 0xFFB4B4B4;
 constexpr QRgb kReadoutValue = 0xFF10FF10;
 constexpr double kTotalTension = 0.1;
 constexpr double kAreaTension = 0.5;
+constexpr int kAreaStripWidth = 48;
 constexpr int kAreaAlpha = 0x20;
 constexpr int kOutlineAlpha = 0x7F;
 constexpr int kFillAlpha = 0x25;
@@ -127,7 +129,8 @@ void CEqPanel::PaintStaticLayer(QPainter& painter) const {
     const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     const StaticLayerKey key{size(), ratio, set_, language_};
     if (staticLayer_.isNull() || !(key == staticLayerKey_)) {
-        staticLayer_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        // Opaque, so that it is copied onto the target rather than blended.
+        staticLayer_ = QImage(size() * ratio, QImage::Format_RGB32);
         staticLayer_.setDevicePixelRatio(ratio);
         QPainter layer(&staticLayer_);
         layer.fillRect(rect(), QColor(kBackground));
@@ -195,9 +198,8 @@ void CEqPanel::PaintSelectedArea(QPainter& painter) const {
     }
     painter.save();
     painter.setClipRect(plot_.rect());
-    painter.setPen(Qt::NoPen);
     painter.setBrush(BandColour(band.index, kAreaAlpha));
-    painter.drawPolygon(ClosedCardinalSpline(points, kAreaTension));
+    FillPolygonInStrips(painter, ClosedCardinalSpline(points, kAreaTension), kAreaStripWidth);
     painter.restore();
 }
 
