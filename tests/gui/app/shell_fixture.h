@@ -3,9 +3,7 @@
 // as the USB device. Message boxes and file dialogs are answered by the fixture and recorded.
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QTest>
 #include <deque>
 #include <memory>
@@ -22,6 +20,7 @@
 #include "gui/app/tuner_view.h"
 #include "gui/app/user_prompts.h"
 #include "gui/widgets/ribbon_bar.h"
+#include "support/temporary_profile.h"
 
 namespace dsptune::testing {
 
@@ -29,11 +28,7 @@ inline constexpr int kSyncWaitMs = 20000;
 
 class ShellTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() {
-        static QTemporaryDir profile;
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, profile.path());
-    }
+    static void SetUpTestSuite() { UseTemporaryProfile(); }
 
     void SetUp() override {
         ResetLinkFlags();

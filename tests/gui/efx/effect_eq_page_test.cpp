@@ -22,6 +22,7 @@
 #include "gui/inputs/dialog_efx.h"
 #include "gui/inputs/dialog_music.h"
 #include "gui/inputs/input_pages.h"
+#include "support/eq_pane_layout.h"
 
 namespace dsptune::testing {
 namespace {
@@ -182,21 +183,11 @@ TEST_F(EffectEqPageTest, LanguageSwitchRelabelsTitleAndEditor) {
 TEST_F(EffectEqPageTest, PanelGrowsWithThePageAndTheBackButtonKeepsToTheTopRight) {
     CDialogEfx* page = Open(kReverbA);
     ASSERT_NE(page, nullptr);
-    QWidget* panel = page->pane().Panel();
-    QWidget* list = page->pane().Editor()->BandList();
-    const QPoint panelTopLeft = panel->geometry().topLeft();
-    const int listWidth = list->width();
-    for (QSize size : {QSize(1024, 520), QSize(1400, 900)}) {
-        page->resize(size);
-        EXPECT_EQ(panel->geometry().topLeft(), panelTopLeft);
-        EXPECT_EQ(panel->geometry().right(), size.width() - 1);
-        EXPECT_EQ(panel->geometry().bottom(), size.height() - 1);
-        EXPECT_EQ(list->width(), listWidth);
-        EXPECT_EQ(list->height(), size.height() - panelTopLeft.y());
+    ExpectEqPaneFillsPage(*page, page->pane(), {QSize(1024, 520), QSize(1400, 900)}, [&](QSize size) {
         const QRect back = Control(page, CDialogEfx::kBackId)->geometry();
         EXPECT_EQ(back.right(), size.width() - 1 - 2);
         EXPECT_EQ(back.top(), 0);
-    }
+    });
 }
 
 TEST_F(EffectEqPageTest, PanelAndBandEditorCommitEachOthersEdits) {

@@ -3,8 +3,6 @@
 // one-word DSP writes it sent.
 #include <gtest/gtest.h>
 
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -13,6 +11,7 @@
 #include "gui/app/language.h"
 #include "gui/inputs/dialog_music.h"
 #include "support/captured_link.h"
+#include "support/temporary_profile.h"
 
 namespace dsptune::testing {
 
@@ -28,11 +27,7 @@ inline void PrintTo(const DspWrite& w, std::ostream* os) {
 
 class MusicPageTest : public CoreTest {
   protected:
-    static void SetUpTestSuite() {
-        static QTemporaryDir profile;
-        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, profile.path());
-    }
+    static void SetUpTestSuite() { UseTemporaryProfile(); }
 
     void SetUp() override {
         CoreTest::SetUp();

@@ -16,6 +16,7 @@
 #include "gui/widgets/bmp_slider.h"
 #include "gui/widgets/peak_meter.h"
 #include "gui/widgets/ribbon_bar.h"
+#include "support/eq_pane_layout.h"
 
 namespace dsptune::testing {
 namespace {
@@ -139,18 +140,7 @@ TEST_F(MusicPageTest, ThumbnailsShowTheChannelsEffectEqsAndAFlatLineForMusic) {
 
 TEST_F(MusicPageTest, EqPanelGrowsWithThePageAndTheBandListKeepsItsWidth) {
     Open(CDialogMusic::kChannelA);
-    QWidget* panel = page->eqPane()->Panel();
-    QWidget* list = page->eqPane()->Editor()->BandList();
-    const QPoint panelTopLeft = panel->geometry().topLeft();
-    const int listWidth = list->width();
-    for (QSize size : {QSize(1024, 520), QSize(1500, 900)}) {
-        page->resize(size);
-        EXPECT_EQ(panel->geometry().topLeft(), panelTopLeft);
-        EXPECT_EQ(panel->geometry().right(), size.width() - 1);
-        EXPECT_EQ(panel->geometry().bottom(), size.height() - 1);
-        EXPECT_EQ(list->width(), listWidth);
-        EXPECT_EQ(list->height(), size.height() - panelTopLeft.y());
-    }
+    ExpectEqPaneFillsPage(*page, *page->eqPane(), {QSize(1024, 520), QSize(1500, 900)}, [](QSize) {});
 }
 
 // A stand-in for the effect EQ page that records the index it was opened with.
