@@ -3,13 +3,11 @@
 // checked), against dsptune-sim run as a process, and against hosts that refuse, stay silent or
 // answer garbage.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <iterator>
 
 #include "core/link/opcodes.h"
 #include "core/state/default_image.h"
@@ -17,6 +15,7 @@
 #include "core/state/mode_file.h"
 #include "e2e_support.h"
 #include "support/run_program.h"
+#include "support/scratch_folder.h"
 
 namespace dsptune::testing {
 namespace {
@@ -24,11 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kCli = "src/cli/dsptune-cli";
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 Image FactoryImage() {
     Image image{};
@@ -42,12 +36,6 @@ std::string ImageText(const Image& image) {
 
 class EndToEndCli : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("dsptune-e2e-cli-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // The CLI's connection options for a host on this machine.
     static std::vector<std::string> Host(uint16_t port) {
         return {"--host", "127.0.0.1", "--port", std::to_string(port)};
@@ -70,7 +58,8 @@ class EndToEndCli : public ::testing::Test {
         return path;
     }
 
-    fs::path dir;
+    ScratchFolder scratch;
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(EndToEndCli, SimulatedProcessorCommands) {
@@ -96,7 +85,7 @@ TEST_F(EndToEndCli, SimulatedProcessorCommands) {
             EXPECT_NE(result.out.find(text), std::string::npos) << result.out;
     }
 
-    const std::string file = Slurp(read);
+    const std::string file = ReadWholeFile(read);
     ASSERT_EQ(file.size(), kModeFileSize);
     EXPECT_EQ(file.substr(0, 9), std::string("\x14\0\0\0ROWAN", 9));
     EXPECT_EQ(file.substr(kIdentitySize), ImageText(FactoryImage()));
@@ -180,7 +169,7 @@ TEST_F(EndToEndCli, ReadFromDsptuneSimRunAsAProcess) {
 
     const ProgramResult result = RunProgram(kCli, With({"read", file}, Host(sim.port())));
     ASSERT_EQ(result.status, 0) << result.err;
-    const std::string bytes = Slurp(file);
+    const std::string bytes = ReadWholeFile(file);
     ASSERT_EQ(bytes.size(), kModeFileSize);
     EXPECT_EQ(bytes.substr(kIdentitySize), ImageText(FactoryImage()));
 }

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "support/run_program.h"
+#include "support/scratch_folder.h"
 
 namespace dsptune {
 namespace {
@@ -16,12 +16,8 @@ constexpr const char* kCli = "src/cli/dsptune-cli";
 
 class CliModeFile : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("dsptune-cli-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    testing::ScratchFolder scratch;
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(CliModeFile, DefaultModeWritesAVersion20FileThatDecodes) {
@@ -29,8 +25,7 @@ TEST_F(CliModeFile, DefaultModeWritesAVersion20FileThatDecodes) {
     auto made = RunProgram(kCli, {"default-mode", file});
     ASSERT_EQ(made.status, 0) << made.err;
 
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string bytes = testing::ReadWholeFile(file);
     ASSERT_EQ(bytes.size(), 3578u);
     EXPECT_EQ(bytes.substr(0, 4), std::string("\x14\0\0\0", 4));
 

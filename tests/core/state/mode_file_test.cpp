@@ -5,11 +5,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "core/state/decode_image.h"
 #include "core/state/device_state.h"
 #include "support/captured_link.h"
+#include "support/scratch_folder.h"
 
 namespace dsptune {
 namespace {
@@ -20,24 +20,15 @@ class ModeFiles : public testing::CoreTest {
   protected:
     void SetUp() override {
         CoreTest::SetUp();
-        dir = fs::temp_directory_path() / ("dsptune-mode-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
         Device().identity.setProtocolVersion(20);
     }
-    void TearDown() override {
-        fs::remove_all(dir);
-        CoreTest::TearDown();
-    }
-    static Bytes Read(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return Bytes(std::istreambuf_iterator<char>(in), {});
-    }
+    static Bytes Read(const fs::path& path) { return testing::ReadWholeFile<Bytes>(path); }
     static void Write(const fs::path& path, const Bytes& bytes) {
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
-    fs::path dir;
+    testing::ScratchFolder scratch;
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(ModeFiles, SaveWritesHeaderThenImageWithTheEqBlockCopiedIn) {
