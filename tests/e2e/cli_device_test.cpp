@@ -99,6 +99,7 @@ class EndToEndCliServed : public EndToEndCli {
         ASSERT_EQ(server.Start(), 1);
     }
     SimulatedProcessor processor;
+    WireLog wireLog{processor};
     SimTcpServer server{processor, "127.0.0.1", 0, [](const std::string&) {}};
 };
 

@@ -10,12 +10,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <thread>
 
 #include "core/link/codec.h"
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/tcp_link.h"
+#include "core/link/trace.h"
 #include "core/link/usb_link.h"
 #include "core/state/default_image.h"
 #include "core/state/synchronize.h"
@@ -88,6 +91,26 @@ std::vector<Bytes> Concat(std::initializer_list<std::vector<Bytes>> parts) {
     std::vector<Bytes> all;
     for (const std::vector<Bytes>& part : parts) all.insert(all.end(), part.begin(), part.end());
     return all;
+}
+
+WireLog::WireLog(SimulatedProcessor& processor) : processor_(processor) {
+    const char* dir = std::getenv("DSPTUNE_WIRE_LOG");
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!dir || !test) return;
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    path_ = std::string(dir) + "/" + name + ".txt";
+    processor_.SetReceiveObserver([this](const Bytes& payload) {
+        std::lock_guard guard(lock_);
+        lines_.push_back(HexBytes(payload.data(), payload.size()));
+    });
+}
+
+WireLog::~WireLog() {
+    if (path_.empty()) return;
+    processor_.SetReceiveObserver({});
+    std::ofstream out(path_);
+    for (const std::string& line : lines_) out << line << "\n";
 }
 
 std::string TransportName(Transport transport) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,23 @@ std::vector<Bytes> IdentityRequests();
 // Joins lists of payloads.
 std::vector<Bytes> Concat(std::initializer_list<std::vector<Bytes>> parts);
 
+// With DSPTUNE_WIRE_LOG=DIR in the environment, every payload the processor receives while the log
+// lives is written to DIR/<suite>.<test>.txt, one line of hex bytes per payload: a record of the wire
+// to compare between two builds. Without the variable it records nothing.
+class WireLog {
+  public:
+    explicit WireLog(SimulatedProcessor& processor);
+    ~WireLog();
+    WireLog(const WireLog&) = delete;
+    WireLog& operator=(const WireLog&) = delete;
+
+  private:
+    SimulatedProcessor& processor_;
+    std::string path_;
+    std::mutex lock_;
+    std::vector<std::string> lines_;
+};
+
 enum class Transport { kUsb, kTcp };
 std::string TransportName(Transport transport);
 
@@ -65,6 +83,7 @@ class EndToEndFixture : public ::testing::Test {
     bool Posted(int message, intptr_t wParam) const;
 
     SimulatedProcessor processor;
+    WireLog wireLog{processor};
     RecordedEvents events;
     Transport transport = Transport::kUsb;
     std::unique_ptr<SimulatedHidBackend> hid;

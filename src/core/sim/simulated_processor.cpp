@@ -110,6 +110,7 @@ struct SimulatedProcessor::State {
     mutable std::mutex lock;  // everything below except the sink
     SimFault fault = SimFault::kNone;
     std::vector<Bytes> received;
+    std::function<void(const Bytes&)> receiveObserver;
     const Image factory = FactoryImage();
     Image image = factory;  // bytes 0..1421 are also the processor's EQ block
     std::array<Image, kSimSlotCount> slots{factory, factory, factory, factory};
@@ -321,6 +322,7 @@ SimulatedProcessor::~SimulatedProcessor() {
 std::vector<Bytes> SimulatedProcessor::Handle(std::span<const uint8_t> payload) {
     std::lock_guard guard(state_->lock);
     state_->received.emplace_back(payload.begin(), payload.end());
+    if (state_->receiveObserver) state_->receiveObserver(state_->received.back());
     if (payload.empty()) return {};
     switch (state_->fault) {
         case SimFault::kNone:
@@ -352,6 +354,11 @@ SimFault SimulatedProcessor::fault() const {
 void SimulatedProcessor::SetProtocolVersion(uint32_t version) {
     std::lock_guard guard(state_->lock);
     state_->options.protocolVersion = version;
+}
+
+void SimulatedProcessor::SetReceiveObserver(std::function<void(const Bytes&)> observer) {
+    std::lock_guard guard(state_->lock);
+    state_->receiveObserver = std::move(observer);
 }
 
 std::vector<Bytes> SimulatedProcessor::Received() const {

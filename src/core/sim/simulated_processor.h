@@ -51,6 +51,9 @@ class SimulatedProcessor {
     SimFault fault() const;
     void SetProtocolVersion(uint32_t version);
 
+    // Called with every payload received, in order, before it is answered (on the caller's thread).
+    void SetReceiveObserver(std::function<void(const Bytes&)> observer);
+
     // Every payload received, in order.
     std::vector<Bytes> Received() const;
     void ClearReceived();
