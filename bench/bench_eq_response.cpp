@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/eq/filter_code.h"
-#include "core/eq/response.h"
+#include "core/dsp/filter_code.h"
+#include "core/dsp/response.h"
 
 namespace {
 

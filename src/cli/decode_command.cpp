@@ -2,9 +2,9 @@
 
 #include "cli/command.h"
 #include "cli/document.h"
-#include "core/eq/band_record.h"
-#include "core/eq/eq_sets.h"
-#include "core/eq/filter_code.h"
+#include "core/dsp/band_record.h"
+#include "core/dsp/eq_sets.h"
+#include "core/dsp/filter_code.h"
 #include "core/link/codec.h"
 #include "core/state/decode_image.h"
 #include "core/state/default_image.h"

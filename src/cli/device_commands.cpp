@@ -6,7 +6,7 @@
 #include "cli/command.h"
 #include "cli/device_session.h"
 #include "core/eq/eq_send.h"
-#include "core/eq/eq_sets.h"
+#include "core/dsp/eq_sets.h"
 #include "core/link/link_state.h"
 #include "core/state/device_state.h"
 #include "core/state/mode_file.h"

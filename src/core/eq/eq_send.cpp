@@ -4,10 +4,10 @@
 #include <array>
 #include <cstring>
 
-#include "core/eq/band_record.h"
-#include "core/eq/biquad.h"
-#include "core/eq/eq_sets.h"
-#include "core/eq/response.h"
+#include "core/dsp/band_record.h"
+#include "core/dsp/biquad.h"
+#include "core/dsp/eq_sets.h"
+#include "core/dsp/response.h"
 #include "core/link/codec.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
@@ -75,7 +75,7 @@ void resend_eq(int set) {
         Trace("resend_eq set %d out of range\n", set);
         return;
     }
-    const std::vector<EqBandRecord> records = ReadSetRecords(set);
+    const std::vector<EqBandRecord> records = ReadSetRecords(Device().eqBlock, set);
     for (size_t band = 0; band < records.size(); ++band) {
         const EqBandRecord& r = records[band];
         send_band(set, int(band), r.code, int(r.freqHz), r.gainDb, r.q);

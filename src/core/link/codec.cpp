@@ -1,7 +1,6 @@
 #include "core/link/codec.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace dsptune {
 
@@ -43,13 +42,6 @@ Bytes MakeBlock(uint8_t opcode, uint16_t address, std::span<const uint8_t> data)
     out[3] = uint8_t(data.size());
     std::copy(data.begin(), data.end(), out.begin() + 4);
     return out;
-}
-
-uint32_t FloatBits(float value) {
-    return std::bit_cast<uint32_t>(value);
-}
-float BitsFloat(uint32_t bits) {
-    return std::bit_cast<float>(bits);
 }
 
 }  // namespace dsptune

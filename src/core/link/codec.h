@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "core/dsp/bytes.h"
+
 namespace dsptune {
 
 using Bytes = std::vector<uint8_t>;
@@ -40,31 +42,5 @@ Bytes WithChannel(uint8_t channel, std::span<const uint8_t> payload);
 
 // Block layout: opcode, address high, address low, n, data.
 Bytes MakeBlock(uint8_t opcode, uint16_t address, std::span<const uint8_t> data);
-
-// Big-endian helpers for the device's 4-byte words and 2-byte fields.
-inline void PutU32(uint8_t* out, uint32_t value) {
-    out[0] = uint8_t(value >> 24);
-    out[1] = uint8_t(value >> 16);
-    out[2] = uint8_t(value >> 8);
-    out[3] = uint8_t(value);
-}
-inline uint32_t GetU32(const uint8_t* in) {
-    return uint32_t(in[0]) << 24 | uint32_t(in[1]) << 16 | uint32_t(in[2]) << 8 | uint32_t(in[3]);
-}
-inline void PutU16(uint8_t* out, uint16_t value) {
-    out[0] = uint8_t(value >> 8);
-    out[1] = uint8_t(value);
-}
-inline uint16_t GetU16(const uint8_t* in) {
-    return uint16_t(in[0] << 8 | in[1]);
-}
-uint32_t FloatBits(float value);
-float BitsFloat(uint32_t bits);
-inline void PutFloat(uint8_t* out, float value) {
-    PutU32(out, FloatBits(value));
-}
-inline float GetFloat(const uint8_t* in) {
-    return BitsFloat(GetU32(in));
-}
 
 }  // namespace dsptune

@@ -8,7 +8,7 @@
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/trace.h"
-#include "core/output/room_model.h"
+#include "core/dsp/room_model.h"
 #include "core/state/decode_image.h"
 #include "core/state/device_state.h"
 #include "core/state/synchronize.h"

@@ -5,8 +5,8 @@
 // start-up.
 #include <array>
 
-#include "core/output/compressor_record.h"
-#include "core/output/room_model.h"
+#include "core/dsp/compressor_record.h"
+#include "core/dsp/room_model.h"
 
 namespace dsptune {
 

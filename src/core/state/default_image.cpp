@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/eq/eq_sets.h"
-#include "core/eq/filter_code.h"
+#include "core/dsp/eq_sets.h"
+#include "core/dsp/filter_code.h"
 #include "core/link/codec.h"
-#include "core/output/room_model.h"
+#include "core/dsp/room_model.h"
 
 namespace dsptune {
 

@@ -1,12 +1,12 @@
 #include "gui/eq/eq_editor.h"
 
-#include "core/eq/eq_sets.h"
+#include "core/dsp/eq_sets.h"
 
 #include <QApplication>
 #include <QWheelEvent>
 
 #include "core/eq/eq_send.h"
-#include "core/eq/filter_code.h"
+#include "core/dsp/filter_code.h"
 #include "core/state/parameter_table.h"
 #include "gui/eq/eq_clipboard.h"
 #include "gui/eq/eq_editor_band_list.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/eq/eq_send.h"
-#include "core/eq/response.h"
+#include "core/dsp/response.h"
 #include "gui/app/language.h"
 #include "gui/eq/eq_editor.h"
 #include "gui/eq/eq_editor_band_list.h"

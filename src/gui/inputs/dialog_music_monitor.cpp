@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "core/eq/response.h"
+#include "core/dsp/response.h"
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
 #include "gui/app/device_info_dialog.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/eq/band_record.h"
-#include "core/eq/biquad.h"
-#include "core/eq/crossover_family.h"
-#include "core/eq/eq_sets.h"
+#include "core/dsp/band_record.h"
+#include "core/dsp/biquad.h"
+#include "core/dsp/crossover_family.h"
+#include "core/dsp/eq_sets.h"
 #include "core/link/codec.h"
 #include "core/link/trace.h"
 #include "core/state/device_state.h"
@@ -182,7 +182,7 @@ TEST_F(EqSendTest, ResetEqSubMakesAButterworthLowPassAt100Hz) {
     EXPECT_TRUE(std::equal(before.begin() + splitFilters, before.begin() + splitFilters + 14,
                            Device().eqBlock.begin() + splitFilters));
     EXPECT_EQ(usb.Reports().size(), 26u);
-    const CrossoverShape shape = ChannelCrossover(12);
+    const CrossoverShape shape = ChannelCrossover(Device().eqBlock, 12);
     EXPECT_EQ(shape.family, kButterworth24Family);
     EXPECT_EQ(shape.type, 2);
     EXPECT_TRUE(shape.matched);

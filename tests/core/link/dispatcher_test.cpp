@@ -10,7 +10,7 @@
 
 #include "core/link/codec.h"
 #include "core/link/link_state.h"
-#include "core/output/room_model.h"
+#include "core/dsp/room_model.h"
 #include "core/state/decode_image.h"
 #include "core/state/device_state.h"
 #include "core/state/synchronize.h"

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "core/link/codec.h"
-#include "core/output/compressor_record.h"
+#include "core/dsp/compressor_record.h"
 #include "core/state/decode_image.h"
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"

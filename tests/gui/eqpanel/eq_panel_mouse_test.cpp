@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 #include "core/eq/eq_send.h"
 #include "core/state/device_state.h"
 #include "eq_panel_fixture.h"

@@ -1,8 +1,6 @@
-#include "core/eq/crossover_family.h"
+#include "core/dsp/crossover_family.h"
 
-#include "core/eq/eq_sets.h"
-#include "core/link/trace.h"
-#include "core/state/device_state.h"
+#include "core/dsp/eq_sets.h"
 
 namespace dsptune {
 
@@ -38,15 +36,14 @@ CrossoverShape LookupCrossover(const CrossoverCodes& codes) {
     return {};
 }
 
-CrossoverShape ChannelCrossover(int channelSet) {
-    if (!IsChannelSet(channelSet)) {
-        Trace("ChannelCrossover set %d is not a channel EQ\n", channelSet);
-        return {};
-    }
+CrossoverShape ChannelCrossover(std::span<const uint8_t> eqBlock, int channelSet) {
+    if (!IsChannelSet(channelSet)) return {};
     CrossoverCodes codes{};
-    for (int section = 0; section < 4; ++section)
-        codes[size_t(section)] =
-            Device().eqBlock[size_t(eq_record_offset(channelSet, kCompositeMaster + section) + 6)];
+    for (int section = 0; section < 4; ++section) {
+        const size_t codeByte = size_t(eq_record_offset(channelSet, kCompositeMaster + section) + 6);
+        if (codeByte >= eqBlock.size()) return {};
+        codes[size_t(section)] = eqBlock[codeByte];
+    }
     return LookupCrossover(codes);
 }
 

@@ -4,8 +4,8 @@
 // composite band takes for a user type.
 #include <algorithm>
 
-#include "core/eq/crossover_family.h"
-#include "core/eq/filter_code.h"
+#include "core/dsp/crossover_family.h"
+#include "core/dsp/filter_code.h"
 
 namespace dsptune {
 

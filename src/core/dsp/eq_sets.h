@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "core/eq/filter_code.h"
+#include "core/dsp/filter_code.h"
 
 namespace dsptune {
 

@@ -1,6 +1,6 @@
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 
-#include "core/link/codec.h"
+#include "core/dsp/bytes.h"
 
 namespace dsptune {
 

@@ -1,10 +1,10 @@
-#include "core/output/room_model.h"
+#include "core/dsp/room_model.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "core/link/codec.h"
+#include "core/dsp/bytes.h"
 
 namespace dsptune {
 

@@ -1,4 +1,4 @@
-#include "core/eq/biquad.h"
+#include "core/dsp/biquad.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <complex>
 #include <numbers>
 
-#include "core/eq/filter_code.h"
+#include "core/dsp/filter_code.h"
 
 namespace dsptune {
 namespace {

@@ -1,13 +1,12 @@
-#include "core/eq/response.h"
+#include "core/dsp/response.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "core/eq/biquad.h"
-#include "core/eq/eq_sets.h"
-#include "core/eq/filter_code.h"
-#include "core/state/device_state.h"
+#include "core/dsp/biquad.h"
+#include "core/dsp/eq_sets.h"
+#include "core/dsp/filter_code.h"
 
 namespace dsptune {
 
@@ -60,14 +59,13 @@ std::optional<ResponseCurve> band_response(int code, double gainDb, double freqH
     return curve;
 }
 
-std::vector<EqBandRecord> ReadSetRecords(int set) {
+std::vector<EqBandRecord> ReadSetRecords(std::span<const uint8_t> eqBlock, int set) {
     std::vector<EqBandRecord> records;
     if (!IsEqSet(set)) return records;
-    const auto& block = Device().eqBlock;
     for (int band = 0; band < kEqSets[size_t(set)].bands; ++band) {
         const size_t offset = size_t(eq_record_offset(set, band));
-        records.push_back(
-            decode_band_record(std::span<const uint8_t, kBandRecordSize>(&block[offset], kBandRecordSize)));
+        if (offset + kBandRecordSize > eqBlock.size()) break;
+        records.push_back(decode_band_record(eqBlock.subspan(offset).first<kBandRecordSize>()));
     }
     return records;
 }

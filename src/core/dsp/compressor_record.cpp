@@ -1,8 +1,8 @@
-#include "core/output/compressor_record.h"
+#include "core/dsp/compressor_record.h"
 
 #include <cmath>
 
-#include "core/link/codec.h"
+#include "core/dsp/bytes.h"
 
 namespace dsptune {
 

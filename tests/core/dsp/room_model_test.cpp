@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/link/codec.h"
-#include "core/output/room_model.h"
+#include "core/dsp/room_model.h"
 
 namespace dsptune {
 namespace {

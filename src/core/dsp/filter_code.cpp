@@ -1,4 +1,4 @@
-#include "core/eq/filter_code.h"
+#include "core/dsp/filter_code.h"
 
 #include <cmath>
 #include <numbers>

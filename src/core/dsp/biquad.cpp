@@ -1,10 +1,10 @@
-#include "core/eq/biquad.h"
+#include "core/dsp/biquad.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "core/eq/filter_code.h"
+#include "core/dsp/filter_code.h"
 
 namespace dsptune {
 

@@ -1,6 +1,6 @@
-#include "core/eq/eq_sets.h"
+#include "core/dsp/eq_sets.h"
 
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 
 namespace dsptune {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "core/eq/band_record.h"
-#include "core/eq/biquad.h"
+#include "core/dsp/band_record.h"
+#include "core/dsp/biquad.h"
 
 namespace dsptune {
 
@@ -33,8 +33,9 @@ double biquad_magnitude_db(const BiquadCoefficients& k, double phi);
 std::optional<ResponseCurve> band_response(int code, double gainDb, double freqHz, double q,
                                            int plotWidth = kDisplayPoints);
 
-// The records of bands 0..bands-1 of a set, decoded from the EQ block; empty for an unknown set.
-std::vector<EqBandRecord> ReadSetRecords(int set);
+// The records of bands 0..bands-1 of a set, decoded from an EQ block (image bytes 0..1421); empty for
+// an unknown set, and cut where the block ends.
+std::vector<EqBandRecord> ReadSetRecords(std::span<const uint8_t> eqBlock, int set);
 
 // The EQ curve of a set: the point-wise sum of the responses of its bands 0..bands-1 with code != 0
 // (fewer when fewer records are given). In a channel EQ the composite's linked sections (slots 10..12)

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/link/codec.h"
-#include "core/output/compressor_record.h"
+#include "core/dsp/compressor_record.h"
 
 namespace dsptune {
 namespace {

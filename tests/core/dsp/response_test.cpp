@@ -1,4 +1,4 @@
-#include "core/eq/response.h"
+#include "core/dsp/response.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <numbers>
 #include <vector>
 
-#include "core/eq/biquad.h"
-#include "core/eq/eq_sets.h"
-#include "core/eq/filter_code.h"
+#include "core/dsp/biquad.h"
+#include "core/dsp/eq_sets.h"
+#include "core/dsp/filter_code.h"
 
 namespace dsptune {
 namespace {

@@ -3,6 +3,7 @@
 // low-pass variant (even master code) and a high-pass variant (odd master code).
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace dsptune {
 
@@ -46,8 +47,8 @@ struct CrossoverShape {
 };
 CrossoverShape LookupCrossover(const CrossoverCodes& codes);
 
-// The shape of the composite band of a channel EQ (sets 7..14) as the EQ block holds it; the unmatched
-// shape for any other set.
-CrossoverShape ChannelCrossover(int channelSet);
+// The shape of the composite band of a channel EQ (sets 7..14) as an EQ block (image bytes 0..1421)
+// holds it; the unmatched shape for any other set.
+CrossoverShape ChannelCrossover(std::span<const uint8_t> eqBlock, int channelSet);
 
 }  // namespace dsptune

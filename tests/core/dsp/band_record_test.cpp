@@ -1,8 +1,8 @@
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 
 #include <gtest/gtest.h>
 
-#include "core/eq/eq_sets.h"
+#include "core/dsp/eq_sets.h"
 #include "core/link/codec.h"
 
 namespace dsptune {

@@ -1,4 +1,4 @@
-#include "core/eq/crossover_family.h"
+#include "core/dsp/crossover_family.h"
 
 #include <gtest/gtest.h>
 
