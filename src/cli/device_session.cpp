@@ -6,9 +6,9 @@
 
 #include "core/link/link_state.h"
 #include "core/link/senders.h"
-#include "core/link/simulated_hid_backend.h"
-#include "core/link/tcp_link.h"
-#include "core/link/usb_link.h"
+#include "core/sim/simulated_hid_backend.h"
+#include "core/link/tcp_transport.h"
+#include "core/link/usb_transport.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/device_state.h"
 #include "core/state/synchronize.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cli/command.h"
-#include "core/link/link_events.h"
+#include "core/state/session_events.h"
 
 namespace dsptune {
 class SimulatedProcessor;

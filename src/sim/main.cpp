@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/link/tcp_link.h"
+#include "core/link/tcp_transport.h"
 #include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_processor.h"
 

@@ -17,9 +17,9 @@
 #include "core/link/codec.h"
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
-#include "core/link/tcp_link.h"
+#include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
-#include "core/link/usb_link.h"
+#include "core/link/usb_transport.h"
 #include "core/state/default_image.h"
 #include "core/state/synchronize.h"
 

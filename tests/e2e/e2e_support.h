@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/link/codec.h"
-#include "core/link/simulated_hid_backend.h"
+#include "core/sim/simulated_hid_backend.h"
 #include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/device_state.h"

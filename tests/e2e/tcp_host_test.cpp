@@ -10,7 +10,7 @@
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
-#include "core/link/tcp_link.h"
+#include "core/link/tcp_transport.h"
 #include "core/sim/sim_frame_reader.h"
 #include "core/state/image_walk.h"
 #include "core/state/synchronize.h"

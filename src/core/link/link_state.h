@@ -7,7 +7,7 @@
 #include <span>
 
 #include "core/link/codec.h"
-#include "core/link/link_events.h"
+#include "core/state/session_events.h"
 #include "core/link/reply_event.h"
 #include "core/link/send_queue.h"
 

@@ -11,8 +11,8 @@
 #include <QSettings>
 
 #include "core/link/link_state.h"
-#include "core/link/tcp_link.h"
-#include "core/link/usb_link.h"
+#include "core/link/tcp_transport.h"
+#include "core/link/usb_transport.h"
 #include "gui/app/language.h"
 #include "gui/widgets/control_id.h"
 

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/link/link_state.h"
-#include "core/link/tcp_link.h"
+#include "core/link/tcp_transport.h"
 #include "gui/app/language.h"
 #include "gui/widgets/control_id.h"
 

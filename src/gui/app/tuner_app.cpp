@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "core/link/simulated_hid_backend.h"
-#include "core/link/usb_link.h"
+#include "core/sim/simulated_hid_backend.h"
+#include "core/link/usb_transport.h"
 #include "core/sim/simulated_processor.h"
 #include "gui/app/language.h"
 #include "gui/app/main_frame.h"

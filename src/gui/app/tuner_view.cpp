@@ -4,7 +4,7 @@
 #include <QResizeEvent>
 
 #include "core/link/link_state.h"
-#include "core/link/usb_link.h"
+#include "core/link/usb_transport.h"
 #include "core/state/device_state.h"
 #include "gui/app/app_settings.h"
 #include "gui/app/device_info_dialog.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/link/simulated_hid_backend.h"
+#include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "tcp_test_peer.h"
 

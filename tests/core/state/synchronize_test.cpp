@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/link/codec.h"
-#include "core/link/dispatcher.h"
+#include "core/state/dispatcher.h"
 #include "core/link/link_state.h"
 #include "core/state/device_state.h"
 #include "support/captured_link.h"

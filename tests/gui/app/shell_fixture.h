@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/link/link_state.h"
-#include "core/link/simulated_hid_backend.h"
-#include "core/link/usb_link.h"
+#include "core/sim/simulated_hid_backend.h"
+#include "core/link/usb_transport.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/parameter_table.h"
 #include "core/state/synchronize.h"

@@ -1,16 +1,16 @@
-#include "core/link/usb_link.h"
+#include "core/link/usb_transport.h"
 
 #include <atomic>
 #include <memory>
 #include <mutex>
 #include <thread>
 
-#include "core/link/dispatcher.h"
+#include "core/state/dispatcher.h"
 #include "core/link/hidapi_backend.h"
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
-#include "core/link/tcp_link.h"
+#include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
 #include "core/state/device_state.h"
 

@@ -1,6 +1,6 @@
 // The USB transport over the simulated HID layer: finding the processor among other HID devices,
 // the interface limit, the reader's end on removal and the refused writes after it, and closing.
-#include "core/link/usb_link.h"
+#include "core/link/usb_transport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
-#include "core/link/simulated_hid_backend.h"
+#include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/device_state.h"
 #include "held_owner.h"

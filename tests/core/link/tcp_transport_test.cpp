@@ -1,6 +1,6 @@
 // The TCP transport against a scripted host on 127.0.0.1: framing of received bytes, the heartbeat and
 // busy markers, the watchdog, the closing notice and the writer's coalescing queue.
-#include "core/link/tcp_link.h"
+#include "core/link/tcp_transport.h"
 
 #include <gtest/gtest.h>
 

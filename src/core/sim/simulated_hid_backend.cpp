@@ -1,4 +1,4 @@
-#include "core/link/simulated_hid_backend.h"
+#include "core/sim/simulated_hid_backend.h"
 
 #include <algorithm>
 

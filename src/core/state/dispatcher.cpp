@@ -1,4 +1,4 @@
-#include "core/link/dispatcher.h"
+#include "core/state/dispatcher.h"
 
 #include <algorithm>
 #include <cstdio>

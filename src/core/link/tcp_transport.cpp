@@ -1,4 +1,4 @@
-#include "core/link/tcp_link.h"
+#include "core/link/tcp_transport.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -17,12 +17,12 @@
 #include <thread>
 
 #include "core/link/codec.h"
-#include "core/link/dispatcher.h"
+#include "core/state/dispatcher.h"
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
 #include "core/link/trace.h"
-#include "core/link/usb_link.h"
+#include "core/link/usb_transport.h"
 #include "core/state/device_state.h"
 
 namespace dsptune {
