@@ -14,12 +14,12 @@
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
-#include "core/sim/simulated_hid_backend.h"
 #include "core/link/tcp_transport.h"
 #include "core/link/usb_transport.h"
 #include "core/sim/sim_tcp_server.h"
+#include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
-#include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "core/state/synchronize.h"
 
 namespace {
@@ -38,49 +38,45 @@ enum class Transport { kUsb, kTcp };
 class Connection {
   public:
     explicit Connection(Transport transport) {
-        ResetLinkFlags();
-        InitialiseDeviceState();
         if (transport == Transport::kUsb) {
             hid_ = std::make_unique<SimulatedHidBackend>(processor_);
-            SetHidBackend(hid_.get());
-            connected_ = ConnectUsb() == 1;
+            session_.usb().SetHidBackend(hid_.get());
+            connected_ = bool(session_.ConnectUsb());
             return;
         }
         server_ = std::make_unique<SimTcpServer>(processor_, "127.0.0.1", 0, [](const std::string&) {});
-        Link().networkMode = true;
-        connected_ = server_->Start() && ConnectTcp("127.0.0.1", server_->port()) == 1;
+        session_.link.networkMode = true;
+        connected_ = server_->Start() && bool(session_.ConnectTcp({"127.0.0.1", server_->port()}));
     }
     ~Connection() {
-        if (Link().networkMode)
-            CloseTcp(false);
-        else
-            CloseUsb(false);
+        session_.Close(false);
         server_.reset();
-        SetHidBackend(nullptr);
+        session_.usb().SetHidBackend(nullptr);
         hid_.reset();
-        ResetLinkFlags();
     }
     bool connected() const { return connected_; }
+    Session& session() { return session_; }
 
   private:
     SimulatedProcessor processor_;
     std::unique_ptr<SimulatedHidBackend> hid_;
     std::unique_ptr<SimTcpServer> server_;
     bool connected_ = false;
+    Session session_;  // closed before the processor's transports go
 };
 
 // Appends the durations of count raw round trips: one opcode-7 request written at once and its reply
 // dispatched. False when a reply did not come.
-bool SampleRoundTrips(int count, std::vector<double>& samples) {
+bool SampleRoundTrips(Session& session, int count, std::vector<double>& samples) {
     const uint8_t request[] = {op::kGetSlot};
-    Link().replyEvent.Reset();
+    session.link.replyEvent.Reset();
     for (int i = 0; i < count; ++i) {
         const Clock::time_point start = Clock::now();
-        SendPayload(request, false);
-        if (!Link().replyEvent.Wait(kReplyWait)) return false;
+        SendPayload(session.transport(), request, false);
+        if (!session.link.replyEvent.Wait(kReplyWait)) return false;
         samples.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    Link().replyEvent.Set();  // as it is after a reply: the next waiting send goes at once
+    session.link.replyEvent.Set();  // as it is after a reply: the next waiting send goes at once
     return true;
 }
 
@@ -100,12 +96,12 @@ void BM_FullRead(benchmark::State& state, Transport transport) {
     std::vector<double> roundTrips;
     double total = 0;
     for (auto _ : state) {
-        if (!SampleRoundTrips(kRoundTripsPerRead, roundTrips)) {
+        if (!SampleRoundTrips(connection.session(), kRoundTripsPerRead, roundTrips)) {
             state.SkipWithError("a raw request was not answered");
             return;
         }
         const Clock::time_point start = Clock::now();
-        const int done = SynchronizeData();
+        const int done = SynchronizeData(connection.session());
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(elapsed);
         total += elapsed;

@@ -11,6 +11,7 @@
 #include "core/state/device_state.h"
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
+#include "core/state/session.h"
 
 namespace dsptune::cli {
 namespace {
@@ -30,13 +31,13 @@ std::string CodeName(uint8_t code) {
     return "code " + std::to_string(code);
 }
 
-Node EqSets() {
+Node EqSets(const DeviceState& device) {
     Node sets = Node::Array();
     for (int s = 0; s < kEqSetCount; ++s) {
         const EqSetInfo& info = kEqSets[size_t(s)];
         Node bands = Node::Array();
         for (int b = 0; b < info.slotCount; ++b) {
-            const uint8_t* record = &Device().eqBlock[size_t(eq_record_offset(s, b))];
+            const uint8_t* record = &device.eqBlock[size_t(eq_record_offset(s, b))];
             const EqBandRecord band =
                 decode_band_record(std::span<const uint8_t, kBandRecordSize>(record, 7));
             bands.Push(Node::Object()
@@ -70,18 +71,18 @@ const char* Unit(uint8_t type) {
 
 // Type 0 rows: the record's words as they stand in the image. The word count is the record layout's,
 // which every image shares: a file's own count byte could claim words beyond the image.
-Node RawWords(const ParameterRow& row) {
+Node RawWords(const Image& image, const ParameterRow& row) {
     Node words = Node::Array();
     const size_t count = FindDspRecord(DefaultRecordLayout(), row.module, row.address)->count;
     for (size_t i = 0; i < count; ++i) {
         char hex[12];
-        std::snprintf(hex, sizeof hex, "%08X", GetU32(&Device().image[size_t(row.wordOffset) + 4 * i]));
+        std::snprintf(hex, sizeof hex, "%08X", GetU32(&image[size_t(row.wordOffset) + 4 * i]));
         words.Push(Node::Text(hex));
     }
     return words;
 }
 
-Node Parameters() {
+Node Parameters(const Session& session) {
     Node rows = Node::Array();
     for (const ParameterRow& row : ParameterTable()) {
         Node entry = Node::Object()
@@ -91,10 +92,11 @@ Node Parameters() {
         if (row.wordOffset < 0) {
             entry.Add("value", Node::Text("not in the image"));
         } else if (row.type == 0) {
-            entry.Add("words", RawWords(row));
+            entry.Add("words", RawWords(session.device.image, row));
         } else {
             const bool isFloat = row.type == 2 || row.type == 4;
-            entry.Add("value", Node::Number(isFloat ? "%.7g" : "%.0f", Shadow(row.module, row.address)));
+            entry.Add("value",
+                      Node::Number(isFloat ? "%.7g" : "%.0f", session.shadows.Get(row.module, row.address)));
             entry.Add("unit", Node::Text(Unit(row.type)));
         }
         rows.Push(std::move(entry));
@@ -102,10 +104,10 @@ Node Parameters() {
     return rows;
 }
 
-Node Compressors() {
+Node Compressors(const WorkingValues& working) {
     Node list = Node::Array();
-    for (size_t i = 0; i < Working().compressors.size(); ++i) {
-        const CompressorSettings& c = Working().compressors[i];
+    for (size_t i = 0; i < working.compressors.size(); ++i) {
+        const CompressorSettings& c = working.compressors[i];
         list.Push(Node::Object()
                       .Add("channel", Node::Text(i < 8 ? "CH" + std::to_string(i + 1) : "Record"))
                       .Add("threshold dB", Node::Number("%.1f", c.threshold))
@@ -116,9 +118,9 @@ Node Compressors() {
     return list;
 }
 
-Node Room() {
+Node Room(const WorkingValues& working) {
     static const char* const kSpeakers[kSpeakerCount] = {"L", "CEN", "R", "SBL", "SUB", "SBR", "SL", "SR"};
-    const RoomGeometry& room = Working().room;
+    const RoomGeometry& room = working.room;
     auto point = [](float x, float y) {
         return Node::Object().Add("x m", Node::Number("%+.1f", x)).Add("y m", Node::Number("%+.1f", y));
     };
@@ -147,17 +149,18 @@ int RunDecode(const Args& args) {
     }
     if (path.empty()) return Fail("decode needs a FILE (try --help)");
 
-    InitialiseDeviceState();
+    Session session;
     std::string error;
     IdentityRecord header;
-    if (!LoadModeFile(path, &error, &header)) return Fail(error.empty() ? kVersionNotSupported : error);
+    if (!LoadModeFile(session, path, &error, &header))
+        return Fail(error.empty() ? kVersionNotSupported : error);
 
     const Node document = Node::Object()
                               .Add("identity", Identity(header))
-                              .Add("eq sets", EqSets())
-                              .Add("parameters", Parameters())
-                              .Add("compressors", Compressors())
-                              .Add("room", Room());
+                              .Add("eq sets", EqSets(session.device))
+                              .Add("parameters", Parameters(session))
+                              .Add("compressors", Compressors(session.working))
+                              .Add("room", Room(session.working));
     const std::string out = json ? document.ToJson() : document.ToText();
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

@@ -5,10 +5,8 @@
 
 #include "cli/command.h"
 #include "cli/device_session.h"
-#include "core/eq/eq_send.h"
 #include "core/dsp/eq_sets.h"
-#include "core/link/link_state.h"
-#include "core/state/device_state.h"
+#include "core/eq/eq_send.h"
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
 #include "core/state/synchronize.h"
@@ -56,19 +54,19 @@ int WithDevice(const char* command, Args args, size_t argumentCount, bool readFi
 }  // namespace
 
 int RunInfo(const Args& args) {
-    return WithDevice("info", args, 0, true, Accept, [](DeviceSession&, const Args&) {
-        const IdentityRecord& id = Device().identity;
+    return WithDevice("info", args, 0, true, Accept, [](DeviceSession& session, const Args&) {
+        const IdentityRecord& id = session.core().device.identity;
         std::printf("model: %s\nprotocol version: %u\nMCU version: %s\nDSP version: %s\ncurrent slot: M%d\n",
                     id.modelName().c_str(), id.protocolVersion(), id.mcuVersion().c_str(),
-                    id.dspVersion().c_str(), Link().currentModeSlot.load() + 1);
+                    id.dspVersion().c_str(), session.core().link.currentModeSlot.load() + 1);
         return 0;
     });
 }
 
 int RunRead(const Args& args) {
-    return WithDevice("read", args, 1, true, Accept, [](DeviceSession&, const Args& rest) {
+    return WithDevice("read", args, 1, true, Accept, [](DeviceSession& session, const Args& rest) {
         std::string error;
-        return SaveModeFile(rest[0], &error) ? 0 : Fail(error);
+        return SaveModeFile(session.core().device, rest[0], &error) ? 0 : Fail(error);
     });
 }
 
@@ -81,7 +79,8 @@ int RunWrite(const Args& args) {
     };
     return WithDevice("write", args, 1, true, check, [](DeviceSession& session, const Args& rest) {
         std::string error;
-        if (!LoadModeFile(rest[0], &error)) return Fail(error.empty() ? kVersionNotSupported : error);
+        if (!LoadModeFile(session.core(), rest[0], &error))
+            return Fail(error.empty() ? kVersionNotSupported : error);
         if (!session.FullWrite(PendingSlotFromFileName(rest[0]), &error)) return Fail(error);
         return 0;
     });
@@ -100,7 +99,7 @@ int RunSet(const Args& args) {
         return {};
     };
     return WithDevice("set", args, 3, false, check, [&](DeviceSession& session, const Args&) {
-        SetParameter(uint8_t(module), uint8_t(address), value);
+        SetParameter(session.core(), uint8_t(module), uint8_t(address), value);
         std::string error;
         return session.AwaitReply(&error) ? 0 : Fail(error);
     });
@@ -121,7 +120,7 @@ int RunSetBand(const Args& args) {
         return {};
     };
     return WithDevice("set-band", args, 6, false, check, [&](DeviceSession& session, const Args&) {
-        send_band(int(set), int(band), uint8_t(code), int(freq), gain, q);
+        send_band(session.core(), int(set), int(band), uint8_t(code), int(freq), gain, q);
         std::string error;
         return session.AwaitReply(&error) ? 0 : Fail(error);
     });

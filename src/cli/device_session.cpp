@@ -4,13 +4,8 @@
 #include <cstring>
 #include <thread>
 
-#include "core/link/link_state.h"
-#include "core/link/senders.h"
 #include "core/sim/simulated_hid_backend.h"
-#include "core/link/tcp_transport.h"
-#include "core/link/usb_transport.h"
 #include "core/sim/simulated_processor.h"
-#include "core/state/device_state.h"
 #include "core/state/synchronize.h"
 
 namespace dsptune::cli {
@@ -45,65 +40,63 @@ std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& 
 }
 
 DeviceSession::DeviceSession() {
-    ResetLinkFlags();
-    InitialiseDeviceState();
-    Link().events = this;
+    session_.SetEvents(this);
 }
 
 DeviceSession::~DeviceSession() {
     Close();
-    JoinSynchronizationWorkers();
-    Link().events = nullptr;
-    SetHidBackend(nullptr);
+    JoinSynchronizationWorkers(session_);
+    session_.SetEvents(nullptr);
+    session_.usb().SetHidBackend(nullptr);
 }
 
 void DeviceSession::Close() {
-    if (Link().networkMode)
-        CloseTcp(true);
-    else
-        CloseUsb(true);
+    session_.Close(true);
 }
 
 bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
     if (options.kind == ConnectionOptions::Kind::kTcp) {
-        Link().networkMode = true;
-        const int result = ConnectTcp(options.host, options.port);
-        if (result == 1) return true;
-        *error = "cannot connect to " + options.host + ":" + std::to_string(options.port) +
-                 (result == 0 ? std::string(": no socket") : ": " + std::string(std::strerror(result)));
+        session_.link.networkMode = true;
+        const Result<void> result = session_.ConnectTcp({options.host, options.port});
+        if (result) return true;
+        const LinkFailure failure = result.failure();
+        *error =
+            "cannot connect to " + options.host + ":" + std::to_string(options.port) +
+            (failure.error == LinkError::kNoSocket ? std::string(": no socket")
+                                                   : ": " + std::string(std::strerror(failure.systemError)));
         return false;
     }
     if (options.kind == ConnectionOptions::Kind::kSimulated) {
         simulated_ = std::make_unique<SimulatedProcessor>();
         simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
-        SetHidBackend(simulatedHid_.get());
+        session_.usb().SetHidBackend(simulatedHid_.get());
     }
-    if (ConnectUsb() == 1) return true;
+    if (session_.ConnectUsb()) return true;
     *error = "no processor found on USB (vendor 0x2010, product 0x1031)";
     return false;
 }
 
-bool DeviceSession::RunSynchronization(void (*start)(), intptr_t expected, std::string* error) {
+bool DeviceSession::RunSynchronization(void (*start)(Session&), SyncDirection expected, std::string* error) {
     {
         std::lock_guard guard(lock_);
         syncDone_.reset();
     }
-    start();
-    // The link threads post while this waits: read what they posted under the lock, once.
+    start(session_);
+    // The link threads report while this waits: read what they reported under the lock, once.
     std::unique_lock guard(lock_);
     const bool done =
         changed_.wait_for(guard, kSynchronizationTimeout, [&] { return syncDone_ || hostBusy_; });
     const bool hostBusy = hostBusy_;
-    const std::optional<intptr_t> syncDone = syncDone_;
+    const std::optional<SyncResult> syncDone = syncDone_;
     guard.unlock();
     if (!done || hostBusy) {
         *error = hostBusy ? "the host is busy with another client" : "发生错误，与设备数据同步超时……";
         Close();  // the worker sees the link gone and ends
-        JoinSynchronizationWorkers();
+        JoinSynchronizationWorkers(session_);
         return false;
     }
-    JoinSynchronizationWorkers();
-    if (*syncDone != expected || !Link().sessionReady) {
+    JoinSynchronizationWorkers(session_);
+    if (syncDone->direction != expected || !session_.link.sessionReady) {
         guard.lock();
         *error = hostTimeout_ ? "主机超时，网络断开!" : "the processor stopped answering";
         return false;
@@ -112,58 +105,61 @@ bool DeviceSession::RunSynchronization(void (*start)(), intptr_t expected, std::
 }
 
 bool DeviceSession::FullRead(std::string* error) {
-    Device().imageBytesRead = 0;
-    if (!RunSynchronization(StartDelayReadSynchronizeData, 0, error)) {
-        if (!ProtocolVersionMatches()) *error = VersionMismatchText();
+    DeviceState& device = session_.device;
+    device.imageBytesRead = 0;
+    if (!RunSynchronization(StartDelayReadSynchronizeData, SyncDirection::kRead, error)) {
+        if (!ProtocolVersionMatches(device)) *error = VersionMismatchText(device);
         return false;
     }
-    if (Device().imageBytesRead != kImageSize) {
-        *error = "the parameter image arrived incomplete (" + std::to_string(Device().imageBytesRead) +
-                 " of " + std::to_string(kImageSize) + " bytes)";
+    if (device.imageBytesRead != kImageSize) {
+        *error = "the parameter image arrived incomplete (" + std::to_string(device.imageBytesRead) + " of " +
+                 std::to_string(kImageSize) + " bytes)";
         return false;
     }
     return true;
 }
 
 bool DeviceSession::FullWrite(int pendingSlot, std::string* error) {
-    if (!RunSynchronization(StartSynchronizeWrite, 1, error)) return false;
-    StoreIntoPendingSlot(pendingSlot);
+    if (!RunSynchronization(StartSynchronizeWrite, SyncDirection::kWrite, error)) return false;
+    StoreIntoPendingSlot(session_, pendingSlot);
     return AwaitReply(error);
 }
 
 bool DeviceSession::AwaitReply(std::string* error) {
-    LinkState& link = Link();
-    bool answered = false;
-    if (link.networkMode && link.sessionReady) {
-        // Queued writes go out one per reply: done when the queue is empty and the last one answered.
-        const auto deadline = std::chrono::steady_clock::now() + kReplyWait;
-        while (link.connected && (link.sendQueue.Size() > 0 || link.awaitingReply) &&
-               std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        answered = link.sendQueue.Size() == 0 && !link.awaitingReply;
-    } else if (link.replyEvent.Wait(kReplyWait)) {
-        answered = true;
-        link.replyEvent.Set();  // the reply is in: the next send need not wait for it again
-    }
-    if (answered && link.connected) return true;
+    if (session_.WaitUntilSent(kReplyWait)) return true;
     *error = "the processor did not answer";
     return false;
 }
 
-void DeviceSession::Post(int message, intptr_t wParam, intptr_t) {
+void DeviceSession::SyncFinished(const SyncResult& result) {
     std::lock_guard guard(lock_);
-    if (message == kMsgSyncDone) syncDone_ = wParam;
-    if (message == kMsgHostTimeout) hostTimeout_ = true;
-    if (message == kMsgHostBusy) hostBusy_ = true;
+    syncDone_ = result;
     changed_.notify_all();
 }
 
-void DeviceSession::Send(int message, intptr_t wParam, intptr_t lParam) {
-    Post(message, wParam, lParam);
+void DeviceSession::HostTimeout() {
+    std::lock_guard guard(lock_);
+    hostTimeout_ = true;
+    changed_.notify_all();
 }
 
-void DeviceSession::ShowParameterError(const std::string& text) {
-    std::fprintf(stderr, "dsptune-cli: Error: %s\n", text.c_str());
+void DeviceSession::HostBusy() {
+    std::lock_guard guard(lock_);
+    hostBusy_ = true;
+    changed_.notify_all();
+}
+
+void DeviceSession::RemoteProgress(uint8_t) {}
+
+void DeviceSession::ParameterError(const ParameterErrorReport& report) {
+    std::fprintf(stderr, "dsptune-cli: Error: %s\n", ParameterErrorText(report).c_str());
+}
+
+std::string ParameterErrorText(const ParameterErrorReport& report) {
+    char text[128];
+    std::snprintf(text, sizeof text, "参数错误,代码0x:%02X,指令1:0x%02X,指令2:0x%02X ", report.code,
+                  report.instruction1, report.instruction2);
+    return text;
 }
 
 }  // namespace dsptune::cli

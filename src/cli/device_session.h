@@ -1,7 +1,7 @@
 #pragma once
 // One connection of dsptune-cli to a processor: over USB (the default), TCP (--host ADDR [--port N]) or
 // the in-process simulated processor (--simulate), with the full read and the full write bounded in
-// time. The session is the link's owner: it receives the link's events.
+// time. It owns the core session of that processor and receives its events.
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "core/state/session.h"
 #include "core/state/session_events.h"
 
 namespace dsptune {
@@ -32,10 +33,12 @@ std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& 
 // dialog does.
 inline constexpr std::chrono::seconds kSynchronizationTimeout{30};
 
-class DeviceSession : public LinkEvents {
+class DeviceSession : public SessionEvents {
   public:
     DeviceSession();
     ~DeviceSession() override;  // tells the processor the PC leaves (opcode 138) and closes
+
+    Session& core() { return session_; }
 
     // Opens the connection; on failure *error holds the one-line reason.
     bool Open(const ConnectionOptions& options, std::string* error);
@@ -44,25 +47,32 @@ class DeviceSession : public LinkEvents {
     bool FullRead(std::string* error);
     // The full write of the current image, then the select-and-store of pendingSlot (0..3, or -1).
     bool FullWrite(int pendingSlot, std::string* error);
-    // Waits for the reply to the last waiting send.
+    // Waits until everything sent went out and the last send was answered.
     bool AwaitReply(std::string* error);
 
-    void Post(int message, intptr_t wParam, intptr_t lParam) override;
-    void Send(int message, intptr_t wParam, intptr_t lParam) override;
-    void ShowParameterError(const std::string& text) override;
+    void SyncFinished(const SyncResult& result) override;
+    void HostTimeout() override;
+    void HostBusy() override;
+    void RemoteProgress(uint8_t value) override;
+    void ParameterError(const ParameterErrorReport& report) override;
 
   private:
-    // Runs one synchronisation worker and waits for its 1002 (wParam expected).
-    bool RunSynchronization(void (*start)(), intptr_t expected, std::string* error);
+    // Runs one synchronisation worker and waits for its end in the expected direction.
+    bool RunSynchronization(void (*start)(Session&), SyncDirection expected, std::string* error);
     void Close();
 
+    // Declared before the session, which the processor's HID device serves.
     std::unique_ptr<SimulatedProcessor> simulated_;
     std::unique_ptr<SimulatedHidBackend> simulatedHid_;
     std::mutex lock_;
     std::condition_variable changed_;
-    std::optional<intptr_t> syncDone_;
+    std::optional<SyncResult> syncDone_;
     bool hostTimeout_ = false;
     bool hostBusy_ = false;
+    Session session_;
 };
+
+// "参数错误,代码0x:1A,指令1:0x09,指令2:0x85 ": the text the processor's refusal of a parameter is shown with.
+std::string ParameterErrorText(const ParameterErrorReport& report);
 
 }  // namespace dsptune::cli

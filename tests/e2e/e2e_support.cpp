@@ -15,11 +15,8 @@
 #include <thread>
 
 #include "core/link/codec.h"
-#include "core/link/link_state.h"
 #include "core/link/opcodes.h"
-#include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
-#include "core/link/usb_transport.h"
 #include "core/state/default_image.h"
 #include "core/state/synchronize.h"
 
@@ -118,39 +115,33 @@ std::string TransportName(Transport transport) {
 }
 
 void EndToEndFixture::SetUp() {
-    ResetLinkFlags();
-    InitialiseDeviceState();
-    Link().events = &events;
+    session.SetEvents(&events);
 }
 
 void EndToEndFixture::TearDown() {
     Disconnect(false);
-    JoinSynchronizationWorkers();
+    JoinSynchronizationWorkers(session);
     server.reset();
-    SetHidBackend(nullptr);
+    session.usb().SetHidBackend(nullptr);
     hid.reset();
-    Link().events = nullptr;
-    ResetLinkFlags();
+    session.SetEvents(nullptr);
 }
 
 bool EndToEndFixture::Connect(Transport chosen) {
     transport = chosen;
     if (transport == Transport::kUsb) {
         hid = std::make_unique<SimulatedHidBackend>(processor);
-        SetHidBackend(hid.get());
-        return ConnectUsb() == 1;
+        session.usb().SetHidBackend(hid.get());
+        return bool(session.ConnectUsb());
     }
     server = std::make_unique<SimTcpServer>(processor, "127.0.0.1", 0, [](const std::string&) {});
     if (!server->Start()) return false;
-    Link().networkMode = true;
-    return ConnectTcp("127.0.0.1", server->port()) == 1;
+    session.link.networkMode = true;
+    return bool(session.ConnectTcp({"127.0.0.1", server->port()}));
 }
 
 void EndToEndFixture::Disconnect(bool notifyDevice) {
-    if (Link().networkMode)
-        CloseTcp(notifyDevice);
-    else
-        CloseUsb(notifyDevice);
+    session.Close(notifyDevice);
 }
 
 Bytes EndToEndFixture::OnWire(Bytes payload) const {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/link/codec.h"
-#include "core/sim/simulated_hid_backend.h"
 #include "core/sim/sim_tcp_server.h"
+#include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/device_state.h"
 #include "support/captured_link.h"
@@ -64,7 +64,7 @@ class WireLog {
 enum class Transport { kUsb, kTcp };
 std::string TransportName(Transport transport);
 
-// Fresh link flags and device state with a recording owner, and the simulated processor on the chosen
+// A fresh session with a recording owner, and the simulated processor on the chosen
 // transport. The processor records every payload it receives: over USB that is the 60 bytes behind the
 // report id, over TCP the payload without its channel byte (OnWire gives the expected form).
 class EndToEndFixture : public ::testing::Test {
@@ -88,6 +88,7 @@ class EndToEndFixture : public ::testing::Test {
     Transport transport = Transport::kUsb;
     std::unique_ptr<SimulatedHidBackend> hid;
     std::unique_ptr<SimTcpServer> server;
+    Session session;  // goes before the processor's transports
 };
 
 // A socket bound to a loopback port the system picks. Listening, it takes connections in and never

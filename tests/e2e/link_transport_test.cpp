@@ -3,10 +3,10 @@
 // compared byte for byte.
 #include <gtest/gtest.h>
 
-#include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
 #include "core/state/default_image.h"
+#include "core/state/session.h"
 #include "core/state/synchronize.h"
 #include "e2e_support.h"
 
@@ -27,26 +27,26 @@ TEST_P(EndToEndTransport, FullReadMirrorsTheProcessor) {
     processor.Handle(Bytes{op::kSelectSlot, 2});
     processor.ClearReceived();
 
-    ASSERT_EQ(SynchronizeData(), 1);
+    ASSERT_EQ(SynchronizeData(session), 1);
     const std::vector<Bytes> expected = FullReadRequests();
     EXPECT_EQ(ReceivedAtLeast(expected.size()), OnWire(expected));
-    EXPECT_TRUE(Device().image == image);
-    EXPECT_TRUE(Link().sessionReady);
-    EXPECT_EQ(Link().currentModeSlot, 2);
-    const IdentityRecord& id = Device().identity;
+    EXPECT_TRUE(session.device.image == image);
+    EXPECT_TRUE(session.link.sessionReady);
+    EXPECT_EQ(session.link.currentModeSlot, 2);
+    const IdentityRecord& id = session.device.identity;
     EXPECT_EQ(id.protocolVersion(), 20u);
     EXPECT_EQ(id.modelName(), "ROWAN");
     EXPECT_EQ(id.mcuVersion(), kSimMcuVersion);
     EXPECT_EQ(id.dspVersion(), kSimDspVersion);
-    EXPECT_EQ(Device().machineApplied, processor.machineSettings());
+    EXPECT_EQ(session.device.machineApplied, processor.machineSettings());
 }
 
 TEST_P(EndToEndTransport, FullWriteReassemblesTheImageAndStoresTheFileSlot) {
     const Image image = DistinctImage();
-    Device().image = image;
+    session.device.image = image;
 
-    SynchronizeWriteThreadProc();
-    ASSERT_EQ(StoreIntoPendingSlot(PendingSlotFromFileName("m3 party.mode")), 1);
+    SynchronizeWriteThreadProc(session);
+    ASSERT_EQ(StoreIntoPendingSlot(session, PendingSlotFromFileName("m3 party.mode")), 1);
     const std::vector<Bytes> expected =
         Concat({FullWriteRequests(image), {{op::kSelectSlot, 2}, {op::kStoreSlot, 2}}});
     EXPECT_EQ(ReceivedAtLeast(expected.size()), OnWire(expected));
@@ -59,20 +59,20 @@ TEST_P(EndToEndTransport, FullWriteReassemblesTheImageAndStoresTheFileSlot) {
 TEST_P(EndToEndTransport, WrongProtocolVersionGivesTwoIdentityRoundsAndTheMismatchText) {
     processor.SetProtocolVersion(17);
 
-    EXPECT_EQ(SynchronizeData(), 0);
+    EXPECT_EQ(SynchronizeData(session), 0);
     const std::vector<Bytes> expected = Concat({IdentityRequests(), IdentityRequests()});
     EXPECT_EQ(ReceivedAtLeast(expected.size()), OnWire(expected));
-    EXPECT_EQ(VersionMismatchText(), "E:ROWAN_11 通信版本不匹配!");
-    EXPECT_FALSE(Link().sessionReady);
+    EXPECT_EQ(VersionMismatchText(session.device), "E:ROWAN_11 通信版本不匹配!");
+    EXPECT_FALSE(session.link.sessionReady);
 }
 
 TEST_P(EndToEndTransport, ClosingWithNoticePutsOpcode138OnTheWireLast) {
-    ASSERT_EQ(SynchronizeData(), 1);  // SessionReady set: over TCP the queue is bypassed
+    ASSERT_EQ(SynchronizeData(session), 1);  // SessionReady set: over TCP the queue is bypassed
     ASSERT_EQ(ReceivedAtLeast(FullReadRequests().size()).size(), FullReadRequests().size());
     processor.ClearReceived();
 
     Disconnect(true);
-    EXPECT_FALSE(Link().connected);
+    EXPECT_FALSE(session.link.connected);
     EXPECT_EQ(ReceivedAtLeast(1), OnWire(std::vector<Bytes>{{op::kPcLeaving}}));
 }
 
@@ -86,19 +86,19 @@ TEST_P(EndToEndTransport, GarbageAnswersNeverCorruptTheImage) {
     constexpr size_t kBurst = 8;
     for (size_t i = 0; i < kBurst; ++i) {
         const Bytes request{op::kImageRead, 0, uint8_t(kMaxBlockData * i), uint8_t(kMaxBlockData)};
-        SendPayload(request, false);
+        SendPayload(session.transport(), request, false);
     }
     ASSERT_EQ(ReceivedAtLeast(kBurst).size(), kBurst);
     processor.SetFault(SimFault::kNone);
-    SendBytes({op::kGetSlot, -1});
-    ASSERT_TRUE(Eventually([] { return Link().currentModeSlot == 3; }));
-    EXPECT_TRUE(Link().connected);
+    SendBytes(session.transport(), {op::kGetSlot, -1});
+    ASSERT_TRUE(Eventually([&] { return session.link.currentModeSlot == 3; }));
+    EXPECT_TRUE(session.link.connected);
     Image factory{};
     BuildDefaultImage(factory);
-    EXPECT_TRUE(Device().image == factory);
+    EXPECT_TRUE(session.device.image == factory);
 
-    ASSERT_EQ(SynchronizeData(), 1);
-    EXPECT_TRUE(Device().image == image);
+    ASSERT_EQ(SynchronizeData(session), 1);
+    EXPECT_TRUE(session.device.image == image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, EndToEndTransport, ::testing::Values(Transport::kUsb, Transport::kTcp),

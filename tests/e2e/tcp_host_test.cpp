@@ -7,12 +7,12 @@
 #include <atomic>
 #include <thread>
 
-#include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
 #include "core/link/tcp_transport.h"
 #include "core/sim/sim_frame_reader.h"
 #include "core/state/image_walk.h"
+#include "core/state/session.h"
 #include "core/state/synchronize.h"
 #include "e2e_support.h"
 
@@ -76,14 +76,14 @@ TEST_F(EndToEndTcp, NoiseAndBadChecksumsOnTheLineNeverReachTheImage) {
     const Image image = DistinctImage();
     GiveProcessorImage(processor, image);
     NoisyHost host(processor);
-    Link().networkMode = true;
-    ASSERT_EQ(ConnectTcp("127.0.0.1", host.port()), 1);
+    session.link.networkMode = true;
+    ASSERT_TRUE(session.ConnectTcp({"127.0.0.1", host.port()}));
 
-    ASSERT_EQ(SynchronizeData(), 1);
-    EXPECT_TRUE(Device().image == image);
-    EXPECT_EQ(Device().identity.protocolVersion(), 20u);
-    EXPECT_EQ(Device().machineApplied, processor.machineSettings());
-    EXPECT_TRUE(Link().connected);
+    ASSERT_EQ(SynchronizeData(session), 1);
+    EXPECT_TRUE(session.device.image == image);
+    EXPECT_EQ(session.device.identity.protocolVersion(), 20u);
+    EXPECT_EQ(session.device.machineApplied, processor.machineSettings());
+    EXPECT_TRUE(session.link.connected);
 }
 
 struct CoalesceCase {
@@ -97,16 +97,16 @@ class EndToEndCoalesce : public EndToEndTcp, public ::testing::WithParamInterfac
 // processor gives only once the simulated key has been pressed.
 TEST_P(EndToEndCoalesce, TwoWritesToOneAddressWhileSessionReady) {
     ASSERT_TRUE(Connect(Transport::kTcp));
-    ASSERT_EQ(SynchronizeData(), 1);
-    ASSERT_TRUE(Link().replyEvent.Wait(kReplyWait));  // the last reply of the read is in
+    ASSERT_EQ(SynchronizeData(session), 1);
+    ASSERT_TRUE(session.link.replyEvent.Wait(kReplyWait));  // the last reply of the read is in
     processor.ClearReceived();
 
     const uint32_t first = FloatBits(0.25f), second = FloatBits(0.75f);
-    Link().coalesceWrites = GetParam().coalesce;
-    SendBytes({op::kLearnKey, 1, -1});
-    WriteDspWords(1, 14, &first, 1);
-    WriteDspWords(1, 14, &second, 1);
-    Link().coalesceWrites = true;
+    session.link.coalesceWrites = GetParam().coalesce;
+    SendBytes(session.transport(), {op::kLearnKey, 1, -1});
+    WriteDspWords(session.transport(), 1, 14, &first, 1);
+    WriteDspWords(session.transport(), 1, 14, &second, 1);
+    session.link.coalesceWrites = true;
 
     std::vector<Bytes> expected = {{op::kLearnKey, 1}};
     for (float value : GetParam().arriving) {
@@ -132,10 +132,10 @@ TEST_F(EndToEndTcp, ASecondClientOfDsptuneSimHearsTheBusyMarker) {
     const int first = ConnectToLoopback(sim.port());
     ASSERT_GE(first, 0);
 
-    Link().networkMode = true;
-    ASSERT_EQ(ConnectTcp("127.0.0.1", sim.port()), 1);
+    session.link.networkMode = true;
+    ASSERT_TRUE(session.ConnectTcp({"127.0.0.1", sim.port()}));
     EXPECT_TRUE(Eventually([&] { return Posted(kMsgHostBusy, 0); }));
-    EXPECT_TRUE(Eventually([] { return !Link().connected; }));  // the host closes the line
+    EXPECT_TRUE(Eventually([&] { return !session.link.connected; }));  // the host closes the line
     close(first);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Test fixtures for the core: a USB report writer that records every report and answers it at once
-// (it sets the reply event, as a device reply would), and an owner that records link events.
+// (it sets the session's reply event, as a device reply would), and an owner that records the
+// session's events as (message number, value, 0), the numbers the editor knows them by.
 #include <gtest/gtest.h>
 
 #include <mutex>
@@ -8,19 +9,21 @@
 #include <tuple>
 #include <vector>
 
-#include "core/link/link_state.h"
-#include "core/state/device_state.h"
+#include "core/link/usb_transport.h"
+#include "core/state/session.h"
 
 namespace dsptune::testing {
 
 class CapturedUsb : public ReportWriter {
   public:
+    explicit CapturedUsb(LinkState& link) : link_(link) {}
+
     int WriteReport(const Report& report) override {
         {
             std::lock_guard guard(lock_);
             reports_.push_back(report);
         }
-        if (answer_) Link().replyEvent.Set();
+        if (answer_) link_.replyEvent.Set();
         return int(report.size());
     }
 
@@ -42,52 +45,65 @@ class CapturedUsb : public ReportWriter {
     void SetAnswering(bool answer) { answer_ = answer; }
 
   private:
+    LinkState& link_;
     mutable std::mutex lock_;
     std::vector<Report> reports_;
-    bool answer_ = true;
+    std::atomic<bool> answer_{true};
 };
 
-class RecordedEvents : public LinkEvents {
+// 1001 remote progress, 1002 sync finished (0 read, 1 write), 1003 host timeout, 1007 host busy.
+enum LinkMessage : int {
+    kMsgRemoteProgress = 1001,
+    kMsgSyncDone = 1002,
+    kMsgHostTimeout = 1003,
+    kMsgHostBusy = 1007,
+};
+
+class RecordedEvents : public SessionEvents {
   public:
-    void Post(int message, intptr_t wParam, intptr_t lParam) override { Add(message, wParam, lParam); }
-    void Send(int message, intptr_t wParam, intptr_t lParam) override { Add(message, wParam, lParam); }
-    void ShowParameterError(const std::string& text) override {
+    void SyncFinished(const SyncResult& result) override {
+        Add(kMsgSyncDone, result.direction == SyncDirection::kWrite ? 1 : 0);
+    }
+    void HostTimeout() override { Add(kMsgHostTimeout, 0); }
+    void HostBusy() override { Add(kMsgHostBusy, 0); }
+    void RemoteProgress(uint8_t value) override { Add(kMsgRemoteProgress, value); }
+    void ParameterError(const ParameterErrorReport& report) override {
         std::lock_guard guard(lock_);
-        errors.push_back(text);
+        errors.push_back(report);
     }
     std::vector<std::tuple<int, intptr_t, intptr_t>> Events() const {
         std::lock_guard guard(lock_);
         return events_;
     }
-    std::vector<std::string> errors;
+    std::vector<ParameterErrorReport> errors;
+
+  protected:
+    void Add(int message, intptr_t value) {
+        std::lock_guard guard(lock_);
+        events_.emplace_back(message, value, 0);
+    }
 
   private:
-    void Add(int message, intptr_t wParam, intptr_t lParam) {
-        std::lock_guard guard(lock_);
-        events_.emplace_back(message, wParam, lParam);
-    }
     mutable std::mutex lock_;
     std::vector<std::tuple<int, intptr_t, intptr_t>> events_;
 };
 
-// Fresh link flags and device state, a connected capturing USB device and a recording owner.
+// A fresh session with a connected capturing USB device and a recording owner.
 class CoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetLinkFlags();
-        InitialiseDeviceState();
-        Link().usb = &usb;
-        Link().events = &events;
-        Link().connected = true;
+        session.usb().AttachWriter(&usb);
+        session.SetEvents(&events);
+        session.link.connected = true;
     }
     void TearDown() override {
-        Link().connected = false;
-        Link().usb = nullptr;
-        Link().net = nullptr;
-        Link().events = nullptr;
-        ResetLinkFlags();
+        session.link.connected = false;
+        session.usb().AttachWriter(nullptr);
+        session.tcp().AttachWriter(nullptr);
+        session.SetEvents(nullptr);
     }
-    CapturedUsb usb;
+    Session session;
+    CapturedUsb usb{session.link};
     RecordedEvents events;
 };
 

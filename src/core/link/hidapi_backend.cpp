@@ -83,4 +83,9 @@ std::unique_ptr<HidDevice> HidapiBackend::Open(const std::string& path) {
     return std::make_unique<HidapiDevice>(device);
 }
 
+HidapiBackend& SystemHidBackend() {
+    static HidapiBackend backend;
+    return backend;
+}
+
 }  // namespace dsptune

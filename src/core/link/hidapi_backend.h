@@ -19,4 +19,7 @@ class HidapiBackend : public HidBackend {
     bool initialised_;
 };
 
+// The one hidapi backend of the process (hidapi itself is initialised once per process).
+HidapiBackend& SystemHidBackend();
+
 }  // namespace dsptune

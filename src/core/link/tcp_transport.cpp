@@ -17,7 +17,6 @@
 #include <thread>
 
 #include "core/link/codec.h"
-#include "core/state/dispatcher.h"
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
@@ -45,17 +44,11 @@ bool StartsWith(std::span<const uint8_t> data, std::string_view text) {
     return data.size() >= text.size() && std::equal(text.begin(), text.end(), data.begin());
 }
 
-// Emptied at every end of a connection.
-void ClearSessionState() {
-    Device().status.Clear();
-    Link().sendQueue.Clear();
-}
-
-class TcpConnection;
+}  // namespace
 
 // Which connection's thread the current thread is, if any.
 struct LinkThread {
-    TcpConnection* connection = nullptr;
+    TcpTransport::Connection* connection = nullptr;
     bool receiver = false;
 };
 thread_local LinkThread t_linkThread;
@@ -63,10 +56,15 @@ thread_local LinkThread t_linkThread;
 // One connected socket with its three threads; created afresh at every connect. The receiver shares
 // ownership, so a receiver still held up in the dispatcher (waiting for the owner) when the connection
 // is stopped can be abandoned and finish on its own later.
-class TcpConnection : public StreamWriter, public std::enable_shared_from_this<TcpConnection> {
+class TcpTransport::Connection : public StreamWriter, public std::enable_shared_from_this<Connection> {
   public:
-    explicit TcpConnection(int fd) : fd_(fd), lastReceiveMs_(NowMs()) {}
-    ~TcpConnection() override { close(fd_); }
+    Connection(TcpTransport& transport, int fd)
+        : transport_(transport),
+          link_(transport.link_),
+          listener_(transport.listener_),
+          fd_(fd),
+          lastReceiveMs_(NowMs()) {}
+    ~Connection() override { close(fd_); }
 
     int SendRaw(std::span<const uint8_t> bytes) override {
         return int(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
@@ -101,12 +99,18 @@ class TcpConnection : public StreamWriter, public std::enable_shared_from_this<T
 
     // The end of the connection seen from one of its own threads (a receive error, the watchdog).
     void EndOnLinkThread() {
-        if (abandoned_ || !Link().connected.exchange(false)) return;
+        if (abandoned_ || !link_.connected.exchange(false)) return;
         Shutdown();
         // The dispatcher may still be running on the receiver; the status is zeroed after it.
         if (!t_linkThread.receiver) readerExited_.Wait(kReaderExitWait);
-        ClearSessionState();
+        transport_.ClearConnectionState();
         timeoutCount_ = 0;
+    }
+
+    bool abandoned() const { return abandoned_; }
+    bool receiverFinished() const { return recvFinished_; }
+    void WaitReceiverFinished() {
+        while (!recvFinished_) readerExited_.Wait(kReaderExitWait);
     }
 
   private:
@@ -127,6 +131,9 @@ class TcpConnection : public StreamWriter, public std::enable_shared_from_this<T
         wake_.wait_for(guard, timeout, done);
     }
 
+    TcpTransport& transport_;
+    LinkState& link_;
+    TransportListener& listener_;
     const int fd_;
     std::atomic<int64_t> lastReceiveMs_;
     std::atomic<int> timeoutCount_{0};
@@ -146,14 +153,14 @@ class TcpConnection : public StreamWriter, public std::enable_shared_from_this<T
     std::thread recv_, writer_, watchdog_;
 };
 
-void TcpConnection::RecvThreadProc() {
+void TcpTransport::Connection::RecvThreadProc() {
     t_linkThread = {this, true};
-    LinkState& link = Link();
-    while (link.connected && !abandoned_) {
+    while (!abandoned_ && link_.connected) {
         if (!NetRecv()) {
-            link.pollAllowed = false;
-            link.readThreadEnd = true;
-            link.replyEvent.Set();  // no sender may wait for a reply that cannot come
+            if (abandoned_) break;
+            link_.pollAllowed = false;
+            link_.readThreadEnd = true;
+            link_.replyEvent.Set();  // no sender may wait for a reply that cannot come
             break;
         }
     }
@@ -163,7 +170,7 @@ void TcpConnection::RecvThreadProc() {
     Trace("End thread: RecvThreadProc \n");
 }
 
-bool TcpConnection::NetRecv() {
+bool TcpTransport::Connection::NetRecv() {
     std::array<uint8_t, kRxBufferSize> received;
     const ssize_t n = recv(fd_, received.data(), received.size(), 0);
     if (n <= 0) {
@@ -179,14 +186,14 @@ bool TcpConnection::NetRecv() {
             data = data.subspan(kHeartbeatText.size());
         }
     } else if (data.size() > 10 && data[0] == 'I' && StartsWith(data, kBusyText)) {
-        PostLinkEvent(kMsgHostBusy);
+        listener_.OnHostBusy();
         return true;
     }
     AppendReceived(data);
     return true;
 }
 
-void TcpConnection::AppendReceived(std::span<const uint8_t> data) {
+void TcpTransport::Connection::AppendReceived(std::span<const uint8_t> data) {
     if (fill_ + data.size() > frame_.size()) {
         fill_ = 0;
         inFrame_ = false;  // the partial frame is lost with the bytes
@@ -197,8 +204,7 @@ void TcpConnection::AppendReceived(std::span<const uint8_t> data) {
     ProcessRxBuf();
 }
 
-void TcpConnection::ProcessRxBuf() {
-    LinkState& link = Link();
+void TcpTransport::Connection::ProcessRxBuf() {
     const auto consume = [this](size_t count) {
         std::copy(frame_.begin() + count, frame_.begin() + fill_, frame_.begin());
         fill_ -= count;
@@ -215,9 +221,9 @@ void TcpConnection::ProcessRxBuf() {
         const size_t length = frame_[1];
         if (fill_ < length + 2) break;
         if (FrameChecksum(std::span(frame_).subspan(1, length)) == frame_[length + 1]) {
-            Dispatch(frame_.data() + 2, length);
+            listener_.OnMessage(frame_.data() + 2, length);
             if (abandoned_) return;  // given up on while the dispatcher waited
-            link.awaitingReply = false;
+            link_.awaitingReply = false;
             Wake();
         } else {
             Trace("ProcessRxBuf Checksum error\n ");
@@ -229,9 +235,9 @@ void TcpConnection::ProcessRxBuf() {
     if (followingFrame) timeoutCount_ = 0;
 }
 
-void TcpConnection::NetWriteThreadProc() {
+void TcpTransport::Connection::NetWriteThreadProc() {
     t_linkThread = {this, false};
-    LinkState& link = Link();
+    LinkState& link = link_;
     while (link.connected) {
         for (int tick = 0; tick < kReplyTicks && link.awaitingReply; ++tick)
             WaitWake(kWriterTick, [&] { return !link.awaitingReply || !link.connected; });
@@ -244,113 +250,158 @@ void TcpConnection::NetWriteThreadProc() {
     Trace("End thread: NetWriteThreadProc \n");
 }
 
-void TcpConnection::NetTimeoutThreadProc() {
+void TcpTransport::Connection::NetTimeoutThreadProc() {
     t_linkThread = {this, false};
-    LinkState& link = Link();
+    LinkState& link = link_;
     while (link.connected) {
         WaitWake(kWatchdogTick, [&] { return !link.connected; });
         if (!link.connected) break;
         if (NowMs() - lastReceiveMs_ > kSilenceLimit.count() && ++timeoutCount_ > kSilentTicksAllowed) {
-            if (link.networkMode)
-                CloseTcp(false);
-            else
-                StopUsbOnRemoval();
-            PostLinkEvent(kMsgHostTimeout);
+            EndOnLinkThread();
+            listener_.OnHostTimeout();
         }
     }
     Trace("End thread: NetTimeoutThreadProc \n");
 }
 
-std::mutex g_lifecycle;  // connect and close from outside the link threads
-std::shared_ptr<TcpConnection> g_connection;
-std::mutex g_hostLock;
-TcpHost g_host;
+TcpTransport::TcpTransport(LinkState& link, TransportListener& listener) : link_(link), listener_(listener) {}
+
+TcpTransport::~TcpTransport() {
+    Close(false);
+    std::lock_guard life(lifecycle_);
+    for (const std::shared_ptr<Connection>& connection : abandoned_) connection->WaitReceiverFinished();
+}
+
+// Emptied at every end of a connection.
+void TcpTransport::ClearConnectionState() {
+    listener_.OnConnectionEnded();
+    link_.sendQueue.Clear();
+}
 
 // Takes the connection away from the senders, ends its stream and stops its threads.
-void ReleaseConnection() {
-    if (!g_connection) return;
+void TcpTransport::ReleaseConnection() {
+    if (!connection_) return;
     {
-        std::lock_guard guard(Link().linkLock);
-        StreamWriter* mine = g_connection.get();
-        Link().net.compare_exchange_strong(mine, nullptr);
+        std::lock_guard guard(link_.linkLock);
+        StreamWriter* mine = connection_.get();
+        writer_.compare_exchange_strong(mine, nullptr);
     }
-    g_connection->Stop();
-    g_connection.reset();
+    connection_->Stop();
+    if (connection_->abandoned()) abandoned_.push_back(connection_);
+    connection_.reset();
 }
 
-}  // namespace
-
-void SetTcpHost(TcpHost host) {
-    std::lock_guard guard(g_hostLock);
-    g_host = std::move(host);
+void TcpTransport::SetHost(TcpHost host) {
+    std::lock_guard guard(hostLock_);
+    host_ = std::move(host);
 }
 
-TcpHost StoredTcpHost() {
-    std::lock_guard guard(g_hostLock);
-    return g_host;
+TcpHost TcpTransport::host() const {
+    std::lock_guard guard(hostLock_);
+    return host_;
 }
 
-int ConnectTcp(const std::string& address, uint16_t port) {
-    SetTcpHost({address, port});
-    return ConnectTcp();
+void TcpTransport::AttachWriter(StreamWriter* writer) {
+    writer_ = writer;
 }
 
-int ConnectTcp() {
-    LinkState& link = Link();
-    std::lock_guard life(g_lifecycle);
-    if (g_connection) {
-        link.connected = false;
+Result<void> TcpTransport::Open() {
+    std::lock_guard life(lifecycle_);
+    if (connection_) {
+        link_.connected = false;
         ReleaseConnection();
     }
-    link.sendQueue.Clear();
-    link.awaitingReply = false;
-    link.replyEvent.Set();
+    link_.sendQueue.Clear();
+    link_.awaitingReply = false;
+    link_.replyEvent.Set();
 
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) {
         Trace("Socket() error:%d", errno);
-        return 0;
+        return LinkFailure{LinkError::kNoSocket, errno};
     }
-    const TcpHost host = StoredTcpHost();
+    const TcpHost target = host();
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_port = htons(host.port);
-    int error = 0;
-    if (inet_pton(AF_INET, host.address.c_str(), &address.sin_addr) != 1)
-        error = EINVAL;
+    address.sin_port = htons(target.port);
+    std::optional<LinkFailure> failure;
+    if (inet_pton(AF_INET, target.address.c_str(), &address.sin_addr) != 1)
+        failure = LinkFailure{LinkError::kBadAddress, EINVAL};
     else if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        error = errno;
-    if (error) {
+        failure = LinkFailure{LinkError::kConnectFailed, errno};
+    if (failure) {
         close(fd);
-        return error;
+        return *failure;
     }
 
-    g_connection = std::make_shared<TcpConnection>(fd);
-    link.readThreadEnd = false;
+    connection_ = std::make_shared<Connection>(*this, fd);
+    link_.readThreadEnd = false;
     {
-        std::lock_guard guard(link.linkLock);
-        link.net = g_connection.get();
+        std::lock_guard guard(link_.linkLock);
+        writer_ = connection_.get();
     }
-    link.connected = true;
-    g_connection->Start();
-    return 1;
+    link_.connected = true;
+    connection_->Start();
+    return {};
 }
 
-void CloseTcp(bool notifyDevice) {
-    if (TcpConnection* own = t_linkThread.connection) {
+Result<size_t> TcpTransport::SendNow(std::span<const uint8_t> tcpPayload) {
+    const Bytes frame = MakeFrame(tcpPayload);
+    std::lock_guard guard(link_.linkLock);
+    StreamWriter* socket = writer_.load();
+    if (!socket) return LinkFailure{LinkError::kNotConnected};
+    const int sent = socket->SendRaw(frame);
+    if (sent < int(frame.size())) return LinkFailure{LinkError::kWriteFailed, sent < 0 ? errno : 0};
+    return size_t(sent);
+}
+
+Result<size_t> TcpTransport::SendSync(std::span<const uint8_t> tcpPayload) {
+    if (!link_.connected) return LinkFailure{LinkError::kNotConnected};
+    if (!link_.replyEvent.Wait(kReplyWait)) Trace("NetSendSync WaitObject Time Out \r\n ");
+    return SendNow(tcpPayload);
+}
+
+Result<size_t> TcpTransport::Send(Channel channel, std::span<const uint8_t> payload, SendMode mode) {
+    if (channel == Channel::kPlug) {
+        if (!link_.connected) return LinkFailure{LinkError::kNotConnected};
+        return SendNow(WithChannel(kChannelPlug, payload));
+    }
+    const Bytes tcpPayload = WithChannel(kChannelDevice, payload);
+    if (!link_.sessionReady)
+        return mode == SendMode::kWaitForReply ? SendSync(tcpPayload) : SendNow(tcpPayload);
+    if (!link_.connected) return LinkFailure{LinkError::kNotConnected};
+    link_.sendQueue.Add(tcpPayload, link_.coalesceWrites);
+    return size_t(0);
+}
+
+bool TcpTransport::WaitUntilSent(std::chrono::milliseconds timeout) {
+    if (!link_.sessionReady) {
+        if (!link_.replyEvent.Wait(timeout)) return false;
+        link_.replyEvent.Set();  // the reply is in: the next send need not wait for it again
+        return link_.connected;
+    }
+    // Queued writes go out one per reply: done when the queue is empty and the last one answered.
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (link_.connected && (link_.sendQueue.Size() > 0 || link_.awaitingReply) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return link_.connected && link_.sendQueue.Size() == 0 && !link_.awaitingReply;
+}
+
+void TcpTransport::Close(bool notifyDevice) {
+    if (Connection* own = t_linkThread.connection) {
         own->EndOnLinkThread();
         return;
     }
-    LinkState& link = Link();
-    std::lock_guard life(g_lifecycle);
-    const bool open = link.connected;
+    std::lock_guard life(lifecycle_);
+    const bool open = link_.connected;
     if (open && notifyDevice) {
         const uint8_t leaving[] = {kChannelDevice, op::kPcLeaving};
-        NetSendNow(leaving);
+        SendNow(leaving);
     }
-    link.connected = false;
+    link_.connected = false;
     ReleaseConnection();
-    if (open) ClearSessionState();
+    if (open) ClearConnectionState();
 }
 
 }  // namespace dsptune

@@ -1,49 +1,38 @@
 #include "core/link/usb_transport.h"
 
+#include <algorithm>
 #include <atomic>
-#include <memory>
-#include <mutex>
 #include <thread>
 
-#include "core/state/dispatcher.h"
 #include "core/link/hidapi_backend.h"
-#include "core/link/link_state.h"
 #include "core/link/opcodes.h"
-#include "core/link/senders.h"
-#include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
-#include "core/state/device_state.h"
 
 namespace dsptune {
-namespace {
 
 constexpr std::chrono::milliseconds kReaderExitWait{1000};
 // A waiting read returns this often so that the reader sees Connected cleared without a report.
 constexpr std::chrono::milliseconds kReadPoll{100};
 
-std::atomic<HidBackend*> g_backend{nullptr};
-
 // What the reader thread works on. The reader shares it, so a reader that is still held up in the
-// dispatcher (waiting for the owner) when the connection closes can be abandoned and finish later.
-struct UsbReaderState {
-    explicit UsbReaderState(std::unique_ptr<HidDevice> d) : device(std::move(d)) {}
+// listener (waiting for the owner) when the connection closes can be abandoned and finish later.
+struct UsbTransport::ReaderState {
+    explicit ReaderState(std::unique_ptr<HidDevice> d) : device(std::move(d)) {}
     std::unique_ptr<HidDevice> device;
     std::atomic<bool> open{true};       // cleared when this connection is closed
     std::atomic<bool> finished{false};  // the reader has left its loop
     AutoResetEvent exited{false};
 };
 
-void ReadUsbThreadProc(UsbReaderState& reader);
-
 // One open device with its reader thread; created afresh at every connect.
-class UsbConnection : public ReportWriter {
+class UsbTransport::Connection : public ReportWriter {
   public:
-    UsbConnection(std::unique_ptr<HidDevice> device, std::string path)
-        : reader_(std::make_shared<UsbReaderState>(std::move(device))), path_(std::move(path)) {}
+    Connection(std::unique_ptr<HidDevice> device, std::string path)
+        : reader_(std::make_shared<ReaderState>(std::move(device))), path_(std::move(path)) {}
 
     // Never on the reader thread. Closing the handle ends a read that is still waiting; a reader held
-    // up in the dispatcher is abandoned and leaves on its own once the owner lets it go.
-    ~UsbConnection() override {
+    // up in the listener is abandoned and leaves on its own once the owner lets it go.
+    ~Connection() override {
         reader_->open = false;
         reader_->device->Close();
         if (!thread_.joinable()) return;
@@ -55,68 +44,21 @@ class UsbConnection : public ReportWriter {
 
     int WriteReport(const Report& report) override { return reader_->device->Write(report); }
     const std::string& path() const { return path_; }
+    const std::shared_ptr<ReaderState>& reader() const { return reader_; }
 
-    void StartReader() {
-        thread_ = std::thread([reader = reader_] { ReadUsbThreadProc(*reader); });
+    void StartReader(UsbTransport& transport) {
+        thread_ = std::thread([&transport, reader = reader_] { transport.ReadUsbThreadProc(*reader); });
     }
 
     bool WaitReaderExited() { return reader_->exited.Wait(kReaderExitWait); }
 
   private:
-    const std::shared_ptr<UsbReaderState> reader_;
+    const std::shared_ptr<ReaderState> reader_;
     const std::string path_;
     std::thread thread_;
 };
 
-void ReadUsbThreadProc(UsbReaderState& reader) {
-    LinkState& link = Link();
-    Trace("start thread: ReadUsbThreadProc \n");
-    const auto running = [&] { return link.connected && reader.open; };
-    while (running()) {
-        Report buffer{};
-        int n = 0;
-        while (n == 0 && running()) n = reader.device->Read(buffer, kReadPoll);
-        if (n == 0 || !reader.open) break;  // closed by us, not a read error
-        if (n < 0) {
-            Trace("Read Usb Error will return !\n");
-            link.pollAllowed = false;
-            link.readThreadEnd = true;
-            link.replyEvent.Set();  // no sender may wait for a reply that cannot come
-            break;
-        }
-        {
-            std::lock_guard guard(link.linkLock);
-            Trace("Read:%s\n", HexBytes(buffer.data() + 1, kReportSize - 1).c_str());
-        }
-        Dispatch(buffer.data(), kReportSize);
-    }
-    reader.finished = true;
-    reader.exited.Set();
-    Trace("End thread: ReadUsbThreadProc \n");
-}
-
-std::mutex g_lifecycle;  // connect and close; never taken by the reader
-std::unique_ptr<UsbConnection> g_connection;
-
-// Takes the connection away from the senders; closing the device ends and joins the reader.
-void ReleaseConnection() {
-    if (!g_connection) return;
-    {
-        std::lock_guard guard(Link().linkLock);
-        ReportWriter* mine = g_connection.get();
-        Link().usb.compare_exchange_strong(mine, nullptr);
-    }
-    g_connection.reset();
-}
-
-// Clears Connected, gives the reader its time to leave, closes the device. The status report is
-// zeroed once the reader is gone, so no late status reply refills it.
-void EndConnection() {
-    Link().connected = false;
-    if (g_connection && !g_connection->WaitReaderExited()) Trace("wait read thread exited time out !\n");
-    ReleaseConnection();
-    Device().status.Clear();
-}
+namespace {
 
 // Opens the interface at path when it is the processor; nullptr otherwise.
 std::unique_ptr<HidDevice> OpenIfProcessor(HidBackend& backend, const std::string& path) {
@@ -141,29 +83,87 @@ std::unique_ptr<HidDevice> OpenIfProcessor(HidBackend& backend, const std::strin
 
 }  // namespace
 
-void SetHidBackend(HidBackend* backend) {
-    g_backend = backend;
+UsbTransport::UsbTransport(LinkState& link, TransportListener& listener) : link_(link), listener_(listener) {}
+
+UsbTransport::~UsbTransport() {
+    Close(false);
+    queuedWrites_.Stop(false);
+    std::lock_guard life(lifecycle_);
+    for (const std::shared_ptr<ReaderState>& reader : abandoned_)
+        while (!reader->finished) reader->exited.Wait(kReaderExitWait);
 }
 
-HidBackend& CurrentHidBackend() {
-    static HidapiBackend hidapi;
-    HidBackend* chosen = g_backend.load();
-    return chosen ? *chosen : hidapi;
+void UsbTransport::SetHidBackend(HidBackend* backend) {
+    backend_ = backend;
 }
 
-int ConnectUsb() {
-    LinkState& link = Link();
-    if (link.networkMode) return ConnectTcp();
-    std::lock_guard life(g_lifecycle);
-    if (link.connected) return 0;
+HidBackend& UsbTransport::hidBackend() const {
+    HidBackend* chosen = backend_.load();
+    return chosen ? *chosen : SystemHidBackend();
+}
+
+void UsbTransport::AttachWriter(ReportWriter* writer) {
+    writer_ = writer;
+}
+
+void UsbTransport::ReadUsbThreadProc(ReaderState& reader) {
+    Trace("start thread: ReadUsbThreadProc \n");
+    const auto running = [&] { return reader.open && link_.connected; };
+    while (running()) {
+        Report buffer{};
+        int n = 0;
+        while (n == 0 && running()) n = reader.device->Read(buffer, kReadPoll);
+        if (n == 0 || !reader.open) break;  // closed by us, not a read error
+        if (n < 0) {
+            Trace("Read Usb Error will return !\n");
+            link_.pollAllowed = false;
+            link_.readThreadEnd = true;
+            link_.replyEvent.Set();  // no sender may wait for a reply that cannot come
+            break;
+        }
+        {
+            std::lock_guard guard(link_.linkLock);
+            Trace("Read:%s\n", HexBytes(buffer.data() + 1, kReportSize - 1).c_str());
+        }
+        listener_.OnMessage(buffer.data(), kReportSize);
+    }
+    reader.finished = true;
+    reader.exited.Set();
+    Trace("End thread: ReadUsbThreadProc \n");
+}
+
+// Takes the connection away from the senders; closing the device ends and joins the reader.
+void UsbTransport::ReleaseConnection() {
+    if (!connection_) return;
+    {
+        std::lock_guard guard(link_.linkLock);
+        ReportWriter* mine = connection_.get();
+        writer_.compare_exchange_strong(mine, nullptr);
+    }
+    if (!connection_->reader()->finished) abandoned_.push_back(connection_->reader());
+    connection_.reset();
+}
+
+// Clears Connected, gives the reader its time to leave, closes the device. The status report is
+// zeroed once the reader is gone, so no late status reply refills it.
+void UsbTransport::EndConnection() {
+    link_.connected = false;
+    if (connection_ && !connection_->WaitReaderExited()) Trace("wait read thread exited time out !\n");
     ReleaseConnection();
-    link.replyEvent.Set();
+    listener_.OnConnectionEnded();
+}
 
-    HidBackend& backend = CurrentHidBackend();
+Result<void> UsbTransport::Open() {
+    std::lock_guard life(lifecycle_);
+    if (link_.connected) return LinkFailure{LinkError::kAlreadyConnected};
+    ReleaseConnection();
+    link_.replyEvent.Set();
+
+    HidBackend& backend = hidBackend();
     const std::optional<std::vector<std::string>> paths = backend.Enumerate();
     if (!paths) {
         Trace("获取Hid设备信息失败");
-        return 0;
+        return LinkFailure{LinkError::kEnumerationFailed};
     }
     Trace("开始枚举usb设备");
     std::unique_ptr<HidDevice> device;
@@ -183,37 +183,103 @@ int ConnectUsb() {
     }
     if (!device) {
         Trace("连接目标设备失败，没有找到目标设备");
-        return 0;
+        return LinkFailure{LinkError::kNoDevice};
     }
 
     Trace("连接目标设备成功!");
-    g_connection = std::make_unique<UsbConnection>(std::move(device), path);
-    link.readThreadEnd = false;
+    connection_ = std::make_unique<Connection>(std::move(device), path);
+    link_.readThreadEnd = false;
     {
-        std::lock_guard guard(link.linkLock);
-        link.usb = g_connection.get();
+        std::lock_guard guard(link_.linkLock);
+        writer_ = connection_.get();
     }
-    link.connected = true;
-    g_connection->StartReader();
-    return 1;
+    link_.connected = true;
+    connection_->StartReader(*this);
+    return {};
 }
 
-void CloseUsb(bool notifyDevice) {
-    std::lock_guard life(g_lifecycle);
-    if (!Link().connected) return;
-    if (notifyDevice) SendBytes({op::kPcLeaving, -1});
+bool UsbTransport::Refused(Result<size_t>& refusal) const {
+    if (!link_.connected) {
+        refusal = LinkFailure{LinkError::kNotConnected};
+        return true;
+    }
+    if (link_.readThreadEnd) {
+        Trace("g_bReadThreadEnd == TRUE ,WriteUsbData return \n");
+        refusal = LinkFailure{LinkError::kReaderEnded};
+        return true;
+    }
+    return false;
+}
+
+Result<size_t> UsbTransport::Send(Channel channel, std::span<const uint8_t> payload, SendMode mode) {
+    Bytes plugPayload;
+    if (channel == Channel::kPlug) {
+        plugPayload = {op::kPlugFrame, uint8_t(payload.size())};
+        plugPayload.insert(plugPayload.end(), payload.begin(), payload.end());
+        payload = plugPayload;
+        mode = SendMode::kNoWait;
+    }
+    Result<size_t> refusal = size_t(0);
+    if (Refused(refusal)) return refusal;
+    const Report report = MakeReport(payload);
+    if (link_.sessionReady) {
+        queuedWrites_.Post([this, report, mode] { WriteQueued(report, mode); });
+        return size_t(0);
+    }
+    // Reports queued while the session was ready go out first: the wire keeps the order of the sends.
+    queuedWrites_.WaitIdle();
+    return WriteNow(report, mode);
+}
+
+void UsbTransport::WriteQueued(const Report& report, SendMode mode) {
+    Result<size_t> refusal = size_t(0);
+    if (!Refused(refusal)) WriteNow(report, mode);
+}
+
+Result<size_t> UsbTransport::WriteNow(const Report& report, SendMode mode) {
+    if (mode == SendMode::kWaitForReply && !link_.replyEvent.Wait(kReplyWait))
+        Trace("WaitForSingleObject Time Out \r\n ");
+    std::lock_guard guard(link_.linkLock);
+    ReportWriter* device = writer_.load();
+    const int written = device ? std::max(device->WriteReport(report), 0) : 0;
+    Trace("Write:%s\n", HexBytes(report.data(), report.size()).c_str());
+    if (written < int(kReportSize)) {
+        Trace("usb数据写入出错");
+        return LinkFailure{device ? LinkError::kWriteFailed : LinkError::kNotConnected};
+    }
+    return size_t(written);
+}
+
+bool UsbTransport::WaitUntilSent(std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    if (!queuedWrites_.WaitIdle(timeout)) return false;
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (!link_.replyEvent.Wait(std::max(left, std::chrono::milliseconds(0)))) return false;
+    link_.replyEvent.Set();  // the reply is in: the next send need not wait for it again
+    return link_.connected;
+}
+
+void UsbTransport::Close(bool notifyDevice) {
+    std::lock_guard life(lifecycle_);
+    if (!link_.connected) return;
+    if (notifyDevice) {
+        const uint8_t leaving[] = {op::kPcLeaving};
+        Send(Channel::kDevice, leaving, SendMode::kWaitForReply);
+    }
+    queuedWrites_.Stop(true);  // what was queued, the notice last, goes out before the device closes
     EndConnection();
 }
 
-int StopUsbOnRemoval() {
-    std::lock_guard life(g_lifecycle);
+void UsbTransport::StopOnRemoval() {
+    std::lock_guard life(lifecycle_);
     EndConnection();
-    return 1;
+    queuedWrites_.Stop(false);
 }
 
-std::string UsbDevicePath() {
-    std::lock_guard life(g_lifecycle);
-    return g_connection ? g_connection->path() : std::string();
+std::string UsbTransport::DevicePath() const {
+    std::lock_guard life(lifecycle_);
+    return connection_ ? connection_->path() : std::string();
 }
 
 }  // namespace dsptune

@@ -109,6 +109,7 @@ struct SimulatedProcessor::State {
     SimOptions options;
     mutable std::mutex lock;  // everything below except the sink
     SimFault fault = SimFault::kNone;
+    std::chrono::milliseconds replyDelay{0};
     std::vector<Bytes> received;
     std::function<void(const Bytes&)> receiveObserver;
     const Image factory = FactoryImage();
@@ -320,20 +321,33 @@ SimulatedProcessor::~SimulatedProcessor() {
 }
 
 std::vector<Bytes> SimulatedProcessor::Handle(std::span<const uint8_t> payload) {
-    std::lock_guard guard(state_->lock);
-    state_->received.emplace_back(payload.begin(), payload.end());
-    if (state_->receiveObserver) state_->receiveObserver(state_->received.back());
-    if (payload.empty()) return {};
-    switch (state_->fault) {
-        case SimFault::kNone:
-            return state_->Answer(payload);
-        case SimFault::kGarbage:
-            return {state_->Garbage()};
-        case SimFault::kSilent:
-        case SimFault::kDrop:
-            return {};
+    std::vector<Bytes> replies;
+    std::chrono::milliseconds delay;
+    {
+        std::lock_guard guard(state_->lock);
+        state_->received.emplace_back(payload.begin(), payload.end());
+        if (state_->receiveObserver) state_->receiveObserver(state_->received.back());
+        if (payload.empty()) return {};
+        switch (state_->fault) {
+            case SimFault::kNone:
+                replies = state_->Answer(payload);
+                break;
+            case SimFault::kGarbage:
+                replies = {state_->Garbage()};
+                break;
+            case SimFault::kSilent:
+            case SimFault::kDrop:
+                break;
+        }
+        delay = state_->replyDelay;
     }
-    return {};
+    if (!replies.empty() && delay.count() > 0) std::this_thread::sleep_for(delay);
+    return replies;
+}
+
+void SimulatedProcessor::SetReplyDelay(std::chrono::milliseconds delay) {
+    std::lock_guard guard(state_->lock);
+    state_->replyDelay = delay;
 }
 
 void SimulatedProcessor::SetUnsolicitedSink(std::function<void(const Bytes&)> sink) {

@@ -3,6 +3,7 @@
 // slots, identity, machine settings, remote block with simulated key learning, a moving status report
 // and the plug memory. It backs the in-process HID device, the TCP server and fault injection in tests.
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,6 +47,10 @@ class SimulatedProcessor {
     // Messages the processor sends on its own later (a learned remote key). The sink is called from
     // the processor's timer thread; once this returns, the previous sink is no longer being called.
     void SetUnsolicitedSink(std::function<void(const Bytes&)> sink);
+
+    // Each payload's answer is held back this long before Handle returns it, as by a processor that
+    // takes that long to reply (0, the default, answers at once). Unsolicited messages are not delayed.
+    void SetReplyDelay(std::chrono::milliseconds delay);
 
     void SetFault(SimFault fault);
     SimFault fault() const;

@@ -10,6 +10,8 @@
 
 namespace dsptune {
 
+class Session;
+
 // Working values that the pages keep outside the parameter table.
 struct WorkingValues {
     std::array<CompressorSettings, 9> compressors{};  // output channels 1..8, then the record output
@@ -21,8 +23,6 @@ struct WorkingValues {
     std::array<double, 2> micShiftFrequency{};  // microphone A, B (module 1 addresses 38, 65)
 };
 
-WorkingValues& Working();
-
-void DecodeImage();
+void DecodeImage(Session& session);
 
 }  // namespace dsptune

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/dsp/bytes.h"
 #include "core/dsp/eq_sets.h"
 #include "core/dsp/filter_code.h"
-#include "core/link/codec.h"
 #include "core/dsp/room_model.h"
 
 namespace dsptune {
@@ -227,10 +227,6 @@ void BuildDefaultImage(Image& image) {
     PutEqDefaults(image);
     std::copy(kDefaultRoomGeometry.begin(), kDefaultRoomGeometry.end(), &image[kRoomGeometryOffset]);
     PutDspDefaults(image);
-}
-
-void BuildDefaultImage() {
-    BuildDefaultImage(Device().image);
 }
 
 std::span<const DspRecordRef> DefaultRecordLayout() {

@@ -9,8 +9,6 @@ namespace dsptune {
 
 // Fills image with the 3518 factory bytes.
 void BuildDefaultImage(Image& image);
-// The process-wide image.
-void BuildDefaultImage();
 
 // The DSP records of the factory image in image order: the record layout every image shares.
 std::span<const DspRecordRef> DefaultRecordLayout();

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state/decode_image.h"
-#include "core/state/default_image.h"
-
 namespace dsptune {
 
 uint32_t IdentityRecord::protocolVersion() const {
@@ -58,28 +55,6 @@ void StatusReport::Set(size_t index, uint8_t value) {
 void StatusReport::Clear() {
     std::lock_guard guard(lock_);
     bytes_.fill(0);
-}
-
-DeviceState& Device() {
-    static DeviceState state;
-    return state;
-}
-
-void InitialiseDeviceState() {
-    DeviceState& device = Device();
-    BuildDefaultImage();
-    device.eqBlock.fill(0);
-    device.identity = IdentityRecord::StartValues();
-    device.extras.fill(0);
-    device.status.Clear();
-    device.pitchDisplay = 0;
-    device.machineApplied.fill(0);
-    device.machineEdited.fill(0);
-    device.machineApplied[kMaxMicVolumeByte] = 99;
-    device.machineApplied[kMaxMusicVolumeByte] = 99;
-    device.remote.fill(0);
-    device.plugMemory.fill(0);
-    DecodeImage();
 }
 
 }  // namespace dsptune

@@ -1,8 +1,8 @@
 #pragma once
 // The mirrored device state: the parameter image, the EQ block, identity, status report, machine
-// settings, remote block and plug memory. One process-wide instance, written by the dispatcher on the
-// reader thread and read and edited by the UI; the request/reply rule of the link keeps those apart.
-// Only the status report, which arrives unasked and is cleared from several threads, has a lock.
+// settings, remote block and plug memory. One per session, written by the dispatcher on the reader
+// thread and read and edited by the UI; the request/reply rule of the link keeps those apart. Only the
+// status report, which arrives unasked and is cleared from several threads, has a lock.
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -94,14 +94,8 @@ struct DeviceState {
     std::atomic<size_t> imageBytesRead{0};
 };
 
-DeviceState& Device();
-
 // Machine settings bytes 5 and 6: the maximum microphone and music volumes.
 inline constexpr size_t kMaxMicVolumeByte = 5;
 inline constexpr size_t kMaxMusicVolumeByte = 6;
-
-// Start-up state: factory image, identity start values, machine settings zeroed with the applied
-// maximum volumes at 99, every working copy decoded.
-void InitialiseDeviceState();
 
 }  // namespace dsptune

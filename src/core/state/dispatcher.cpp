@@ -1,17 +1,12 @@
 #include "core/state/dispatcher.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <span>
 #include <string>
 
-#include "core/link/link_state.h"
-#include "core/link/opcodes.h"
-#include "core/link/trace.h"
 #include "core/dsp/room_model.h"
-#include "core/state/decode_image.h"
-#include "core/state/device_state.h"
-#include "core/state/synchronize.h"
+#include "core/link/opcodes.h"
+#include "core/state/session.h"
 
 namespace dsptune {
 namespace {
@@ -66,40 +61,34 @@ std::string TextReply(const Message& m) {
     return std::string(bytes.begin(), end);
 }
 
-void OnParameterError(const Message& m) {
+void OnParameterError(Session& session, const Message& m) {
     if (!m.Has(5) || m[2] == 0) return;
-    LinkState& link = Link();
-    if (link.parameterError.exchange(true)) return;
-    char text[128];
-    std::snprintf(text, sizeof text, "参数错误,代码0x:%02X,指令1:0x%02X,指令2:0x%02X ", m[2], m[3], m[4]);
-    if (LinkEvents* events = link.events.load()) events->ShowParameterError(text);
+    if (session.link.parameterError.exchange(true)) return;
+    if (SessionEvents* events = session.events()) events->ParameterError({m[2], m[3], m[4]});
 }
 
-void OnStatus(const Message& m) {
-    DeviceState& device = Device();
+void OnStatus(DeviceState& device, const Message& m) {
     if (!m.Has(kArgs + kStatusSize)) return;
     device.status.Store(m.Bytes(kArgs, kStatusSize));
     device.pitchDisplay = (m[9] >> 4) - 5;
 }
 
-void OnRemoteProgress(const Message& m) {
+void OnRemoteProgress(Session& session, const Message& m) {
     if (!m.Has(5)) return;
-    DeviceState& device = Device();
-    device.remote[0] = m[2];
-    if (m[3] < kRemoteBlockSize) device.remote[m[3]] = m[4];
-    if (LinkEvents* events = Link().events.load()) events->Send(kMsgRemoteProgress, m[4], 0);
+    session.device.remote[0] = m[2];
+    if (m[3] < kRemoteBlockSize) session.device.remote[m[3]] = m[4];
+    if (SessionEvents* events = session.events()) events->RemoteProgress(m[4]);
 }
 
-void OnProtocolVersion(const Message& m) {
+void OnProtocolVersion(DeviceState& device, const Message& m) {
     if (!m.Has(3)) return;
-    DeviceState& device = Device();
     device.identity.setProtocolVersion(m[2]);
     device.extras.fill(0);
     if (m.Has(kExtrasMinLength)) StoreClipped(device.extras, 0, m.Bytes(kExtrasFrom, kDeviceExtrasSize));
 }
 
-void OnEqBlock(const Message& m) {
-    std::span<uint8_t> block = Device().eqBlock;
+void OnEqBlock(Session& session, const Message& m) {
+    std::span<uint8_t> block = session.device.eqBlock;
     const size_t address = m.address();
     const std::span<const uint8_t> data = m.blockData();
     if (address < kEqSetsSize) {
@@ -112,22 +101,21 @@ void OnEqBlock(const Message& m) {
         StoreClipped(block.subspan(kRoomLevelOffset, kRoomLevelSize), 0, data);
     } else if (address == kRoomGeometryOffset) {
         StoreClipped(block.subspan(kRoomGeometryOffset, kRoomGeometrySize), 0, data);
-        Working().room = DecodeRoomGeometry(&block[kRoomGeometryOffset]);
+        session.working.room = DecodeRoomGeometry(&block[kRoomGeometryOffset]);
     } else if (address == kMicBassLevelOffset) {
         StoreClipped(block.subspan(kMicBassLevelOffset, kMicBassTail), 0, data);
     }
 }
 
-void OnMachineSettings(const Message& m) {
+void OnMachineSettings(DeviceState& device, const Message& m) {
     if (!m.Has(kArgs + kMachineSettingsSize)) return;
-    DeviceState& device = Device();
     StoreClipped(device.machineApplied, 0, m.Bytes(kArgs, kMachineSettingsSize));
     StoreClipped(device.machineEdited, 0, m.Bytes(kArgs, kMachineSettingsSize));
 }
 
-void Decode(const Message& m) {
-    DeviceState& device = Device();
-    LinkState& link = Link();
+void Decode(Session& session, const Message& m) {
+    DeviceState& device = session.device;
+    LinkState& link = session.link;
     switch (m.opcode()) {
         case op::kGetSlot:
             if (m.Has(3)) link.currentModeSlot = m[2];
@@ -136,10 +124,10 @@ void Decode(const Message& m) {
             link.parametersModified = true;
             break;
         case op::kParameterError:
-            OnParameterError(m);
+            OnParameterError(session, m);
             break;
         case op::kStatus:
-            OnStatus(m);
+            OnStatus(device, m);
             break;
         case op::kPlugRead:  // block reply on the plug memory
             if (m.Has(kBlockHeader)) StoreClipped(device.plugMemory, m.address(), m.blockData());
@@ -149,7 +137,7 @@ void Decode(const Message& m) {
                 device.imageBytesRead += StoreClipped(device.image, m.address(), m.blockData());
             break;
         case op::kLearnKey:
-            OnRemoteProgress(m);
+            OnRemoteProgress(session, m);
             break;
         case op::kReadRemote:
             if (m.Has(kArgs + kRemoteReadSize))
@@ -159,7 +147,7 @@ void Decode(const Message& m) {
             device.identity.setDspVersion(TextReply(m));
             break;
         case op::kProtocolVersion:
-            OnProtocolVersion(m);
+            OnProtocolVersion(device, m);
             break;
         case op::kModelName:
             device.identity.setModelName(TextReply(m));
@@ -168,10 +156,10 @@ void Decode(const Message& m) {
             device.identity.setMcuVersion(TextReply(m));
             break;
         case op::kEqBlockRead:
-            if (m.Has(kBlockHeader)) OnEqBlock(m);
+            if (m.Has(kBlockHeader)) OnEqBlock(session, m);
             break;
         case op::kReadMachine:
-            OnMachineSettings(m);
+            OnMachineSettings(device, m);
             break;
         default:  // 18 (plug-controller frames), 49, 50 and unknown opcodes: only the reply matters
             break;
@@ -180,18 +168,16 @@ void Decode(const Message& m) {
 
 }  // namespace
 
-void Dispatch(const uint8_t* m, size_t length) {
+Dispatched Dispatch(Session& session, const uint8_t* m, size_t length) {
     const Message message(m, length);
     const uint8_t opcode = message.opcode();
     if (opcode == op::kLoadSlot || opcode == op::kResetSlot) {
-        // The device switched its parameters: release the sender, then read everything again.
-        Link().replyEvent.Set();
-        Trace("Start thread:SynchronizeData\n");
-        StartDelayReadSynchronizeData();
-        return;
+        session.link.replyEvent.Set();  // release the sender before everything is read again
+        return Dispatched::kDeviceSwitchedParameters;
     }
-    Decode(message);
-    Link().replyEvent.Set();
+    Decode(session, message);
+    session.link.replyEvent.Set();
+    return Dispatched::kStored;
 }
 
 }  // namespace dsptune

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/state/decode_image.h"
-#include "core/state/device_state.h"
 #include "core/state/model_rule.h"
+#include "core/state/session.h"
 
 namespace dsptune {
 namespace {
@@ -83,19 +83,19 @@ bool CheckModeFile(const std::string& path, std::string* error) {
     return ReadLoadableModeFile(path, error).has_value();
 }
 
-int LoadModeFile(const std::string& path, std::string* error, IdentityRecord* header) {
+int LoadModeFile(Session& session, const std::string& path, std::string* error, IdentityRecord* header) {
     const std::optional<std::vector<uint8_t>> loaded = ReadLoadableModeFile(path, error);
     if (!loaded) return 0;
     const std::vector<uint8_t>& bytes = *loaded;
     if (header) std::copy_n(bytes.begin(), kIdentitySize, header->bytes.begin());
-    DeviceState& device = Device();
+    DeviceState& device = session.device;
     std::copy_n(bytes.begin() + kIdentitySize, kImageSize, device.image.begin());
-    ApplyModelRule();
-    DecodeImage();
+    ApplyModelRule(device);
+    DecodeImage(session);
     return 1;
 }
 
-int SaveModeFile(const std::string& path, std::string* error) {
+int SaveModeFile(DeviceState& device, const std::string& path, std::string* error) {
     if (const int code = WriteProtection(path)) {
         SetError(error, Format(kWriteError, path, code));
         return 0;
@@ -107,7 +107,6 @@ int SaveModeFile(const std::string& path, std::string* error) {
         SetError(error, Format(kWriteError, path, errno ? errno : EACCES));
         return 0;
     }
-    DeviceState& device = Device();
     std::copy_n(device.eqBlock.begin(), kEqBlockSize, device.image.begin());
     file.write(reinterpret_cast<const char*>(device.identity.bytes.data()), kIdentitySize);
     file.write(reinterpret_cast<const char*>(device.image.data()), kImageSize);

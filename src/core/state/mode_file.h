@@ -6,14 +6,17 @@
 
 namespace dsptune {
 
+class Session;
+
 inline constexpr size_t kModeFileSize = 60 + 3518;
 
-// Reads a mode file into the parameter image, clamps the input source to the connected model and
+// Reads a mode file into the session's parameter image, clamps the input source to the connected model and
 // decodes the image. Returns 1 on success, 0 otherwise; on failure the image is untouched and *error
 // (when given) holds the text to show — empty for a file of another version, which the caller reports
 // as "Mode file version not support!". The file's own identity header is returned in *header when
 // given; it is informational and does not replace the connected device's identity.
-int LoadModeFile(const std::string& path, std::string* error = nullptr, IdentityRecord* header = nullptr);
+int LoadModeFile(Session& session, const std::string& path, std::string* error = nullptr,
+                 IdentityRecord* header = nullptr);
 // Whether LoadModeFile would accept the file, without touching the image; *error as for LoadModeFile.
 bool CheckModeFile(const std::string& path, std::string* error = nullptr);
 
@@ -21,6 +24,6 @@ bool CheckModeFile(const std::string& path, std::string* error = nullptr);
 // beside the target that replaces it only when complete, so a failed save never leaves a truncated
 // preset; a write-protected target is refused and kept. Returns 1 on success, 0 otherwise with the
 // text to show in *error.
-int SaveModeFile(const std::string& path, std::string* error = nullptr);
+int SaveModeFile(DeviceState& device, const std::string& path, std::string* error = nullptr);
 
 }  // namespace dsptune

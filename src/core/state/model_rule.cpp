@@ -46,8 +46,8 @@ void ApplyModelRule(Image& image, std::string_view model) {
     image[kInputSourceByte] = AllowedInputSource(model, image[kInputSourceByte]);
 }
 
-void ApplyModelRule() {
-    ApplyModelRule(Device().image, Device().identity.modelName());
+void ApplyModelRule(DeviceState& device) {
+    ApplyModelRule(device.image, device.identity.modelName());
 }
 
 }  // namespace dsptune

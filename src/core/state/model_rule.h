@@ -34,7 +34,7 @@ uint8_t AllowedInputSource(std::string_view model, uint8_t source);
 
 // Applies the rule of model to the input-source byte of image.
 void ApplyModelRule(Image& image, std::string_view model);
-// The process-wide image and the connected device's model name.
-void ApplyModelRule();
+// The device's image and the connected device's model name.
+void ApplyModelRule(DeviceState& device);
 
 }  // namespace dsptune

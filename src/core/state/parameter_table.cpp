@@ -5,10 +5,10 @@
 #include <limits>
 #include <vector>
 
-#include "core/link/codec.h"
+#include "core/dsp/bytes.h"
 #include "core/link/senders.h"
 #include "core/state/default_image.h"
-#include "core/state/device_state.h"
+#include "core/state/session.h"
 
 namespace dsptune {
 
@@ -79,12 +79,6 @@ std::vector<ParameterRow> BuildRows() {
 const std::vector<ParameterRow>& Rows() {
     static const std::vector<ParameterRow> rows = BuildRows();
     return rows;
-}
-
-// One shadow per row, beside the table.
-std::vector<double>& Shadows() {
-    static std::vector<double> shadows(Rows().size());
-    return shadows;
 }
 
 bool HasShadow(const ParameterRow& row) {
@@ -161,42 +155,42 @@ double DecodeParameterWord(uint8_t type, uint32_t word) {
     }
 }
 
-double Shadow(uint8_t module, uint8_t address) {
+ShadowValues::ShadowValues() : values_(Rows().size()) {}
+
+double ShadowValues::Get(uint8_t module, uint8_t address) const {
     const ParameterRow* row = FindParameter(module, address);
-    return row && HasShadow(*row) ? Shadows()[RowIndex(*row)] : 0;
+    return row && HasShadow(*row) ? values_[RowIndex(*row)] : 0;
 }
 
-void SetShadow(uint8_t module, uint8_t address, double value) {
+void ShadowValues::Set(uint8_t module, uint8_t address, double value) {
     const ParameterRow* row = FindParameter(module, address);
-    if (row && HasShadow(*row)) Shadows()[RowIndex(*row)] = ShadowValue(row->type, value);
+    if (row && HasShadow(*row)) values_[RowIndex(*row)] = ShadowValue(row->type, value);
 }
 
-void DecodeShadows() {
-    const Image& image = Device().image;
+void ShadowValues::Decode(const Image& image) {
     for (const ParameterRow& row : Rows())
         if (HasShadow(row))
-            Shadows()[RowIndex(row)] = DecodeParameterWord(row.type, GetU32(&image[size_t(row.wordOffset)]));
+            values_[RowIndex(row)] = DecodeParameterWord(row.type, GetU32(&image[size_t(row.wordOffset)]));
 }
 
-void SetParameter(uint8_t module, uint8_t address, double value) {
+void SetParameter(Session& session, uint8_t module, uint8_t address, double value) {
     const ParameterRow* row = FindParameter(module, address);
     if (!row || !HasShadow(*row)) return;
-    const double shadow = ShadowValue(row->type, value);
-    Shadows()[RowIndex(*row)] = shadow;
-    const uint32_t word = EncodeParameterWord(row->type, shadow);
-    PutU32(&Device().image[size_t(row->wordOffset)], word);
-    WriteDspWords(module, address, &word, 1);
+    session.shadows.Set(module, address, value);
+    const uint32_t word = EncodeParameterWord(row->type, session.shadows.Get(module, address));
+    PutU32(&session.device.image[size_t(row->wordOffset)], word);
+    WriteDspWords(session.transport(), module, address, &word, 1);
 }
 
-void WriteDspBlock(uint8_t module, uint8_t address, const uint32_t* words, size_t count) {
+void WriteDspBlock(Session& session, uint8_t module, uint8_t address, const uint32_t* words, size_t count) {
     const ParameterRow* row = FindParameter(module, address);
     if (row && row->wordOffset >= 0) {
-        Image& image = Device().image;
+        Image& image = session.device.image;
         // Words that would pass the end of the image are sent but not stored.
         const size_t fit = std::min(count, (image.size() - size_t(row->wordOffset)) / 4);
         for (size_t i = 0; i < fit; ++i) PutU32(&image[size_t(row->wordOffset) + 4 * i], words[i]);
     }
-    WriteDspWords(module, address, words, count);
+    WriteDspWords(session.transport(), module, address, words, count);
 }
 
 }  // namespace dsptune

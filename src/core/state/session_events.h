@@ -1,27 +1,44 @@
 #pragma once
-// How the link threads and the synchronisation workers talk upward to whoever owns the connection
-// (the editor's main view, the CLI, a test). Implementations must be callable from any thread.
+// How a session talks upward to whoever owns it (the editor's main view, the CLI, a test): one
+// function per event. The link threads and the synchronisation workers call them, so implementations
+// must be callable from any thread. The editor's message numbers are given as names.
 #include <cstdint>
-#include <string>
 
 namespace dsptune {
 
-enum LinkMessage : int {
-    kMsgRemoteProgress = 1001,  // remote learning progress, wParam the value byte (sent synchronously)
-    kMsgSyncDone = 1002,        // full read (wParam 0) or full write (wParam 1) ended
-    kMsgHostTimeout = 1003,     // the TCP watchdog gave up
-    kMsgHostBusy = 1007,        // the host serves another client
+enum class SyncDirection { kRead, kWrite };
+
+// The end of a full read or a full write.
+struct SyncResult {
+    SyncDirection direction;
+    // Every step ran: the read mirrored identity, slot, image, machine settings and remote block (it
+    // stops early when the link goes or the protocol version stays wrong), the write sent the image.
+    bool complete;
 };
 
-class LinkEvents {
+// Opcode 10 from the processor: it refused a parameter.
+struct ParameterErrorReport {
+    uint8_t code;
+    uint8_t instruction1;
+    uint8_t instruction2;
+
+    bool operator==(const ParameterErrorReport&) const = default;
+};
+
+class SessionEvents {
   public:
-    virtual ~LinkEvents() = default;
-    // Queued delivery; returns at once.
-    virtual void Post(int message, intptr_t wParam, intptr_t lParam) = 0;
-    // Synchronous delivery: returns once the owner has handled the message.
-    virtual void Send(int message, intptr_t wParam, intptr_t lParam) = 0;
-    // Shows the parameter-error box (title "Error", OK) and returns when it is closed.
-    virtual void ShowParameterError(const std::string& text) = 0;
+    virtual ~SessionEvents() = default;
+    // 1002: a synchronisation worker ended. Queued delivery: returns at once.
+    virtual void SyncFinished(const SyncResult& result) = 0;
+    // 1003: the TCP watchdog closed a silent link. Queued.
+    virtual void HostTimeout() = 0;
+    // 1007: the TCP host serves another client. Queued.
+    virtual void HostBusy() = 0;
+    // 1001: remote learning progress, the value byte of the message. Synchronous: returns once the
+    // owner has handled it.
+    virtual void RemoteProgress(uint8_t value) = 0;
+    // The first parameter error of a run. Synchronous: returns once the owner has shown it.
+    virtual void ParameterError(const ParameterErrorReport& report) = 0;
 };
 
 }  // namespace dsptune

@@ -1,32 +1,37 @@
 #pragma once
 // The two long procedures that move the whole device state between PC and processor: the full read
 // (identity, current mode slot, parameter image, machine settings, remote block) and the full write of
-// the image. Each runs on a worker thread and ends by posting 1002 to the owner (wParam 0 read, 1 write).
+// the image. Each runs on one of the session's workers and ends by reporting SyncFinished (1002) to
+// the owner.
 #include <string>
 #include <string_view>
 
+#include "core/state/device_state.h"
+
 namespace dsptune {
+
+class Session;
 
 // The full read on the calling thread. Returns 1 when every step ran, 0 when it stopped early (link
 // gone, or the protocol version still wrong after one retry); SessionReady is then left clear.
-int SynchronizeData();
+int SynchronizeData(Session& session);
 
 // 63 opcode-48 requests covering the image; the last asks for 46 bytes at 0x0D90.
-void ReadImage();
+void ReadImage(Session& session);
 
 // 63 opcode-49 writes of the image, then opcode 50 (the device stores it).
-void WriteImage();
+void WriteImage(Session& session);
 
-// Worker bodies, run on the calling thread: the full read, then 1002 with wParam 0; the full write,
-// then 1002 with wParam 1.
-void DelayReadSynchronizeDataThreadProc();
-void SynchronizeWriteThreadProc();
+// Worker bodies, run on the calling thread: the full read, then SyncFinished (read); the full write,
+// then SyncFinished (write).
+void DelayReadSynchronizeDataThreadProc(Session& session);
+void SynchronizeWriteThreadProc(Session& session);
 
-// Start the worker bodies on their own threads. Every started worker stays joinable until
+// Start the worker bodies on the session's workers. Every started worker stays joinable until
 // JoinSynchronizationWorkers, which the owner calls before it goes away (and tests after each run).
-void StartDelayReadSynchronizeData();
-void StartSynchronizeWrite();
-void JoinSynchronizationWorkers();
+void StartDelayReadSynchronizeData(Session& session);
+void StartSynchronizeWrite(Session& session);
+void JoinSynchronizationWorkers(Session& session);
 
 // The mode slot a mode file's name asks for: the lower-cased name without folder and extension
 // beginning with "m1".."m4" gives 0..3, any other name -1.
@@ -35,12 +40,12 @@ int PendingSlotFromFileName(std::string_view path);
 // Device side of the end of a synchronisation when a pending slot (0..3) is set: remember it as
 // CurrentModeSlot, select it with opcode 3, wait 20 ms, store into it with opcode 4. Returns 1 when it
 // sent, 0 for no pending slot.
-int StoreIntoPendingSlot(int pendingSlot);
+int StoreIntoPendingSlot(Session& session, int pendingSlot);
 
 // True when the processor reported the protocol version this program speaks (20).
-bool ProtocolVersionMatches();
+bool ProtocolVersionMatches(const DeviceState& device);
 
-// "E:<model>_<version in hex> 通信版本不匹配!" from the current identity record.
-std::string VersionMismatchText();
+// "E:<model>_<version in hex> 通信版本不匹配!" from the device's identity record.
+std::string VersionMismatchText(const DeviceState& device);
 
 }  // namespace dsptune

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/link/codec.h"
 #include "core/dsp/room_model.h"
+#include "core/link/codec.h"
 
 namespace dsptune {
 namespace {

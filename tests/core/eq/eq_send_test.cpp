@@ -30,7 +30,7 @@ class EqSendTest : public testing::CoreTest {
         return offsets;
     }
     EqBandRecord Record(int set, int band) const {
-        const auto& block = Device().eqBlock;
+        const auto& block = session.device.eqBlock;
         return decode_band_record(std::span<const uint8_t, kBandRecordSize>(
             &block[size_t(eq_record_offset(set, band))], kBandRecordSize));
     }
@@ -38,14 +38,14 @@ class EqSendTest : public testing::CoreTest {
     void MarkAllRecords() {
         for (int slot = 0; slot < 194; ++slot) {
             const BandRecordBytes r = encode_band_record(0, 20 + slot, 1.41, 1);
-            std::copy(r.begin(), r.end(), Device().eqBlock.begin() + slot * 7);
+            std::copy(r.begin(), r.end(), session.device.eqBlock.begin() + slot * 7);
         }
     }
 };
 
 // A flat PEQ has b0 = 1, b1 = a1 and b2 = a2, so the words -a1, -a2, b0, b1, b2 show their order and sign.
 TEST_F(EqSendTest, SendBandWritesCoefficientsThenTheRecord) {
-    ASSERT_TRUE(send_band(kRecordEqSet, 4, 1, 1000, 0.0, 1.41));
+    ASSERT_TRUE(send_band(session, kRecordEqSet, 4, 1, 1000, 0.0, 1.41));
     const auto payloads = usb.Payloads(kDspPayload);
     ASSERT_EQ(payloads.size(), 2u);
 
@@ -60,14 +60,14 @@ TEST_F(EqSendTest, SendBandWritesCoefficientsThenTheRecord) {
 
     const Bytes eq(payloads[1].begin(), payloads[1].begin() + kEqPayload + 1);
     EXPECT_EQ(eq, (Bytes{kEqWrite, 0x05, 0x47, 7, 0x00, 0x96, 0x03, 0xE8, 0x05, 0x82, 0x01, 0x00}));
-    EXPECT_EQ(Bytes(Device().eqBlock.begin() + 1351, Device().eqBlock.begin() + 1358),
+    EXPECT_EQ(Bytes(session.device.eqBlock.begin() + 1351, session.device.eqBlock.begin() + 1358),
               Bytes(eq.begin() + 4, eq.end() - 1));
 }
 
 // An OFF band is not drawn, but the processor still gets a flat section: the all-pass has b0 = a2,
 // b1 = a1 and b2 = 1, whatever the stored gain.
 TEST_F(EqSendTest, OffBandIsSentAsAllPassWithItsRecord) {
-    ASSERT_TRUE(send_band(2, 1, kFilterOff, 1000, 6.0, 0.7));
+    ASSERT_TRUE(send_band(session, 2, 1, kFilterOff, 1000, 6.0, 0.7));
     const auto payloads = usb.Payloads(kDspPayload);
     ASSERT_EQ(payloads.size(), 2u);
     const Bytes& dsp = payloads[0];
@@ -80,7 +80,7 @@ TEST_F(EqSendTest, OffBandIsSentAsAllPassWithItsRecord) {
 
 TEST_F(EqSendTest, CoefficientsAreSentAsSingleFloats) {
     const BiquadCoefficients k = compute_biquad(4, 5.5, 180, 0.9, kDeviceSampleRate);
-    send_band(0, 2, 4, 180, 5.5, 0.9);
+    send_band(session, 0, 2, 4, 180, 5.5, 0.9);
     const Bytes dsp = usb.Payloads(kDspPayload)[0];
     const double expected[] = {-k.a1, -k.a2, k.b0, k.b1, k.b2};
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(GetU32(&dsp[5 + 4 * i]), FloatBits(float(expected[i]))) << i;
@@ -95,7 +95,7 @@ TEST_F(EqSendTest, BandsGoToTheirSetsModuleAndAddress) {
                  {6, 10, 4, 10, 476}, {9, 12, 7, 12, 777}, {14, 14, 12, 14, 1316}};
     for (const auto& c : cases) {
         usb.Clear();
-        ASSERT_TRUE(send_band(c.set, c.band, 2, 5000, 0, 0.707));
+        ASSERT_TRUE(send_band(session, c.set, c.band, 2, 5000, 0, 0.707));
         const auto payloads = usb.Payloads(4);
         ASSERT_EQ(payloads.size(), 2u);
         EXPECT_EQ(payloads[0][2], c.module) << c.set << "/" << c.band;
@@ -107,20 +107,20 @@ TEST_F(EqSendTest, BandsGoToTheirSetsModuleAndAddress) {
 TEST_F(EqSendTest, OutOfRangeSetsAndBandsSendAndStoreNothing) {
     std::vector<std::string> traces;
     SetTraceSink([&traces](const std::string& text) { traces.push_back(text); });
-    const auto before = Device().eqBlock;
-    EXPECT_FALSE(send_band(16, 0, 1, 1000, 0, 1));
-    EXPECT_FALSE(send_band(-1, 0, 1, 1000, 0, 1));
-    EXPECT_FALSE(send_band(kRecordEqSet, 5, 1, 1000, 0, 1));  // would land on the room levels
-    EXPECT_FALSE(send_band(2, -1, 1, 1000, 0, 1));
-    reset_eq(16);
-    reset_eq_sub(6);
-    reset_eq_sub(15);
-    resend_eq(16);
-    EXPECT_FALSE(copy_eq(16, 0));
-    EXPECT_FALSE(copy_eq(0, -1));
+    const auto before = session.device.eqBlock;
+    EXPECT_FALSE(send_band(session, 16, 0, 1, 1000, 0, 1));
+    EXPECT_FALSE(send_band(session, -1, 0, 1, 1000, 0, 1));
+    EXPECT_FALSE(send_band(session, kRecordEqSet, 5, 1, 1000, 0, 1));  // would land on the room levels
+    EXPECT_FALSE(send_band(session, 2, -1, 1, 1000, 0, 1));
+    reset_eq(session, 16);
+    reset_eq_sub(session, 6);
+    reset_eq_sub(session, 15);
+    resend_eq(session, 16);
+    EXPECT_FALSE(copy_eq(session, 16, 0));
+    EXPECT_FALSE(copy_eq(session, 0, -1));
     SetTraceSink(nullptr);
     EXPECT_TRUE(usb.Reports().empty());
-    EXPECT_EQ(Device().eqBlock, before);
+    EXPECT_EQ(session.device.eqBlock, before);
     EXPECT_EQ(traces.size(), 10u);
 }
 
@@ -131,9 +131,9 @@ TEST_F(EqSendTest, CopyEqCarriesTheCopyCountsAndResendsTheDestination) {
     for (const auto& c : cases) {
         MarkAllRecords();
         usb.Clear();
-        const auto before = Device().eqBlock;
-        ASSERT_TRUE(copy_eq(c.source, c.destination));
-        const auto& block = Device().eqBlock;
+        const auto before = session.device.eqBlock;
+        ASSERT_TRUE(copy_eq(session, c.source, c.destination));
+        const auto& block = session.device.eqBlock;
         const size_t from = size_t(eq_record_offset(c.source, 0)),
                      to = size_t(eq_record_offset(c.destination, 0));
         const size_t length = size_t(c.copied) * kBandRecordSize;
@@ -154,11 +154,11 @@ TEST_F(EqSendTest, CopyEqCarriesTheCopyCountsAndResendsTheDestination) {
 
 TEST_F(EqSendTest, ResendEqSendsTheStoredBandsUnchanged) {
     MarkAllRecords();
-    send_band(4, 3, 5, 3000, -6.2, 0.251);
-    const auto before = Device().eqBlock;
+    send_band(session, 4, 3, 5, 3000, -6.2, 0.251);
+    const auto before = session.device.eqBlock;
     usb.Clear();
-    resend_eq(4);
-    EXPECT_EQ(Device().eqBlock, before);
+    resend_eq(session, 4);
+    EXPECT_EQ(session.device.eqBlock, before);
     const auto payloads = usb.Payloads(kEqPayload);
     ASSERT_EQ(payloads.size(), 14u);
     EXPECT_EQ(Bytes(payloads[7].begin() + 4, payloads[7].end()),
@@ -167,8 +167,8 @@ TEST_F(EqSendTest, ResendEqSendsTheStoredBandsUnchanged) {
 
 TEST_F(EqSendTest, ResetEqSubMakesAButterworthLowPassAt100Hz) {
     MarkAllRecords();
-    const auto before = Device().eqBlock;
-    reset_eq_sub(12);
+    const auto before = session.device.eqBlock;
+    reset_eq_sub(session, 12);
     const int frequencies[] = {31, 62, 250, 500, 1000, 2000, 4000, 8000, 16000, 100, 100, 100, 100};
     const int codes[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 18, 20, 1, 1};
     for (int band = 0; band < 13; ++band) {
@@ -180,9 +180,9 @@ TEST_F(EqSendTest, ResetEqSubMakesAButterworthLowPassAt100Hz) {
     }
     const size_t splitFilters = size_t(eq_record_offset(12, 13));
     EXPECT_TRUE(std::equal(before.begin() + splitFilters, before.begin() + splitFilters + 14,
-                           Device().eqBlock.begin() + splitFilters));
+                           session.device.eqBlock.begin() + splitFilters));
     EXPECT_EQ(usb.Reports().size(), 26u);
-    const CrossoverShape shape = ChannelCrossover(Device().eqBlock, 12);
+    const CrossoverShape shape = ChannelCrossover(session.device.eqBlock, 12);
     EXPECT_EQ(shape.family, kButterworth24Family);
     EXPECT_EQ(shape.type, 2);
     EXPECT_TRUE(shape.matched);
@@ -200,7 +200,7 @@ TEST_F(EqSendTest, ResetEqFlattensEveryBandOfItsTable) {
     for (const auto& c : cases) {
         MarkAllRecords();
         usb.Clear();
-        reset_eq(c.set);
+        reset_eq(session, c.set);
         for (size_t band = 0; band < c.frequencies.size(); ++band) {
             const EqBandRecord r = Record(c.set, int(band));
             EXPECT_EQ(r.code, 1) << c.set << "/" << band;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/link/codec.h"
-#include "core/link/link_state.h"
 #include "core/link/send_queue.h"
 #include "core/link/senders.h"
 #include "core/link/trace.h"
+#include "core/state/session.h"
 #include "support/captured_link.h"
 
 namespace dsptune {
@@ -40,24 +40,28 @@ TEST(Codec, ReportIsIdTwoPayloadAndZeroPadding) {
 // Captures the frames written to the TCP socket.
 class CapturedSocket : public StreamWriter {
   public:
+    explicit CapturedSocket(LinkState& link) : link_(link) {}
     int SendRaw(std::span<const uint8_t> bytes) override {
         std::lock_guard guard(lock);
         frames.emplace_back(bytes.begin(), bytes.end());
-        Link().replyEvent.Set();
+        link_.replyEvent.Set();
         return int(bytes.size());
     }
     std::mutex lock;
     std::vector<Bytes> frames;
+
+  private:
+    LinkState& link_;
 };
 
 class Senders : public CoreTest {
   protected:
     void UseTcp(bool sessionReady) {
-        Link().networkMode = true;
-        Link().net = &socket;
-        Link().sessionReady = sessionReady;
+        session.tcp().AttachWriter(&socket);
+        session.Select(TransportKind::kTcp);
+        session.link.sessionReady = sessionReady;
     }
-    CapturedSocket socket;
+    CapturedSocket socket{session.link};
 };
 
 TEST_F(Senders, SendBytesEndsAtMinusOneAfterTheOpcode) {
@@ -73,7 +77,7 @@ TEST_F(Senders, SendBytesEndsAtMinusOneAfterTheOpcode) {
     };
     for (const Case& c : cases) {
         usb.Clear();
-        SendBytes(c.args);
+        SendBytes(session.transport(), c.args);
         ASSERT_EQ(usb.Payloads(c.payload.size()).size(), 1u);
         EXPECT_EQ(usb.Payloads(c.payload.size())[0], c.payload);
     }
@@ -81,7 +85,7 @@ TEST_F(Senders, SendBytesEndsAtMinusOneAfterTheOpcode) {
 
 TEST_F(Senders, TcpPayloadCarriesTheChannelByte) {
     UseTcp(false);
-    SendBytes({0x80, -1});
+    SendBytes(session.transport(), {0x80, -1});
     ASSERT_EQ(socket.frames.size(), 1u);
     EXPECT_EQ(socket.frames[0], MakeFrame(Bytes{0x81, 0x80}));
     EXPECT_TRUE(usb.Reports().empty());
@@ -89,7 +93,7 @@ TEST_F(Senders, TcpPayloadCarriesTheChannelByte) {
 
 TEST_F(Senders, WriteDspWordsIsTheDspRecordBehindOpcodeNine) {
     const uint32_t words[] = {0x3F800001, 0x000004B0};
-    WriteDspWords(5, 27, words, 2);
+    WriteDspWords(session.transport(), 5, 27, words, 2);
     EXPECT_EQ(usb.Payloads(13)[0],
               (Bytes{0x09, 0x00, 5, 27, 2, 0x3F, 0x80, 0x00, 0x01, 0x00, 0x00, 0x04, 0xB0}));
 }
@@ -97,28 +101,28 @@ TEST_F(Senders, WriteDspWordsIsTheDspRecordBehindOpcodeNine) {
 TEST_F(Senders, SessionReadyQueuesAndCoalescesWritesToOneAddress) {
     UseTcp(true);
     const uint32_t first = 1, second = 2;
-    WriteDspWords(1, 14, &first, 1);
-    WriteDspWords(1, 14, &second, 1);
-    ASSERT_EQ(Link().sendQueue.Size(), 1u);
-    EXPECT_EQ(Link().sendQueue.TakeFirst()->bytes().back(), 2);
+    WriteDspWords(session.transport(), 1, 14, &first, 1);
+    WriteDspWords(session.transport(), 1, 14, &second, 1);
+    ASSERT_EQ(session.link.sendQueue.Size(), 1u);
+    EXPECT_EQ(session.link.sendQueue.TakeFirst()->bytes().back(), 2);
 
-    Link().coalesceWrites = false;
-    WriteDspWords(1, 14, &first, 1);
-    WriteDspWords(1, 14, &second, 1);
-    ASSERT_EQ(Link().sendQueue.Size(), 2u);
-    EXPECT_EQ(Link().sendQueue.TakeFirst()->bytes().back(), 1);
-    EXPECT_EQ(Link().sendQueue.TakeFirst()->bytes().back(), 2);
+    session.link.coalesceWrites = false;
+    WriteDspWords(session.transport(), 1, 14, &first, 1);
+    WriteDspWords(session.transport(), 1, 14, &second, 1);
+    ASSERT_EQ(session.link.sendQueue.Size(), 2u);
+    EXPECT_EQ(session.link.sendQueue.TakeFirst()->bytes().back(), 1);
+    EXPECT_EQ(session.link.sendQueue.TakeFirst()->bytes().back(), 2);
     EXPECT_TRUE(socket.frames.empty());
 }
 
 TEST_F(Senders, CoalescingKeepsTheEntryInItsPlace) {
     UseTcp(true);
     const uint32_t word = 7;
-    WriteDspWords(1, 14, &word, 1);
-    WriteDspWords(1, 15, &word, 1);
+    WriteDspWords(session.transport(), 1, 14, &word, 1);
+    WriteDspWords(session.transport(), 1, 15, &word, 1);
     const uint32_t newer = 8;
-    WriteDspWords(1, 14, &newer, 1);
-    auto head = Link().sendQueue.TakeFirst();
+    WriteDspWords(session.transport(), 1, 14, &newer, 1);
+    auto head = session.link.sendQueue.TakeFirst();
     ASSERT_TRUE(head);
     EXPECT_EQ(head->bytes()[4], 14);
     EXPECT_EQ(head->bytes().back(), 8);
@@ -126,29 +130,29 @@ TEST_F(Senders, CoalescingKeepsTheEntryInItsPlace) {
 
 TEST_F(Senders, PlugFramesNeverWaitAndBypassTheQueue) {
     usb.SetAnswering(false);
-    Link().replyEvent.Reset();  // a reply is outstanding: a waiting send would time out here
+    session.link.replyEvent.Reset();  // a reply is outstanding: a waiting send would time out here
     std::vector<std::string> timeouts;
     SetTraceSink([&](const std::string& t) {
         if (t.find("Time Out") != std::string::npos) timeouts.push_back(t);
     });
     const Bytes frame{0x01, 0x03, 0x00, 0x02, 0xFE};
-    EXPECT_EQ(SendPlugFrame(frame), int(kReportSize));
-    EXPECT_EQ(SendPlugAck(), int(kReportSize));
+    EXPECT_EQ(SendPlugFrame(session.transport(), frame), int(kReportSize));
+    EXPECT_EQ(SendPlugAck(session.transport()), int(kReportSize));
     EXPECT_EQ(usb.Payloads(7), (std::vector<Bytes>{{0x12, 0x05, 0x01, 0x03, 0x00, 0x02, 0xFE},
                                                    {0x12, 0x01, 0x06, 0x00, 0x00, 0x00, 0x00}}));
 
     UseTcp(true);
-    SendPlugFrame(frame);
-    SendPlugAck();
-    EXPECT_EQ(Link().sendQueue.Size(), 0u);
+    SendPlugFrame(session.transport(), frame);
+    SendPlugAck(session.transport());
+    EXPECT_EQ(session.link.sendQueue.Size(), 0u);
     EXPECT_EQ(socket.frames, (std::vector<Bytes>{MakeFrame(Bytes{0x80, 0x01, 0x03, 0x00, 0x02, 0xFE}),
                                                  MakeFrame(Bytes{0x80, 0x06})}));
 
     SetTraceSink(nullptr);
     EXPECT_TRUE(timeouts.empty());
 
-    Link().connected = false;
-    EXPECT_EQ(SendPlugAck(), 0);
+    session.link.connected = false;
+    EXPECT_EQ(SendPlugAck(session.transport()), 0);
     EXPECT_EQ(socket.frames.size(), 2u);
 }
 
@@ -166,19 +170,19 @@ TEST(SendQueueKey, ShortPayloadsAreKeyedZeroPadded) {
 }
 
 TEST_F(Senders, NothingIsSentWhileDisconnected) {
-    Link().connected = false;
-    EXPECT_EQ(SendBytes({0x07, -1}), 0);
+    session.link.connected = false;
+    EXPECT_EQ(SendBytes(session.transport(), {0x07, -1}), 0);
     UseTcp(true);
-    SendBytes({0x07, -1});
-    EXPECT_EQ(Link().sendQueue.Size(), 0u);
+    SendBytes(session.transport(), {0x07, -1});
+    EXPECT_EQ(session.link.sendQueue.Size(), 0u);
     EXPECT_TRUE(usb.Reports().empty());
 }
 
 TEST_F(Senders, WriteAfterReaderEndedReturnsZero) {
     std::vector<std::string> traces;
     SetTraceSink([&](const std::string& t) { traces.push_back(t); });
-    Link().readThreadEnd = true;
-    EXPECT_EQ(SendBytes({0x07, -1}), 0);
+    session.link.readThreadEnd = true;
+    EXPECT_EQ(SendBytes(session.transport(), {0x07, -1}), 0);
     SetTraceSink(nullptr);
     EXPECT_TRUE(usb.Reports().empty());
     ASSERT_EQ(traces.size(), 1u);
@@ -191,9 +195,10 @@ TEST_F(Senders, OnlyASendWithoutReplyBeforeItWaits) {
     SetTraceSink([&](const std::string& t) {
         if (t.find("Time Out") != std::string::npos) timeouts.push_back(t);
     });
-    EXPECT_EQ(SendBytes({0x07, -1}), int(kReportSize));  // the event starts signalled
+    EXPECT_EQ(SendBytes(session.transport(), {0x07, -1}), int(kReportSize));  // the event starts signalled
     EXPECT_TRUE(timeouts.empty());
-    EXPECT_EQ(SendBytes({0x07, -1}), int(kReportSize));  // no reply came: waits out 2000 ms, then writes
+    EXPECT_EQ(SendBytes(session.transport(), {0x07, -1}),
+              int(kReportSize));  // no reply came: waits out 2000 ms, then writes
     SetTraceSink(nullptr);
     ASSERT_EQ(timeouts.size(), 1u);
     EXPECT_EQ(timeouts[0], "WaitForSingleObject Time Out \r\n ");

@@ -17,7 +17,7 @@ class HoldingOwner : public RecordedEvents {
   public:
     ~HoldingOwner() override { Release(); }
 
-    void Send(int message, intptr_t wParam, intptr_t lParam) override {
+    void RemoteProgress(uint8_t value) override {
         std::unique_lock guard(lock_);
         ++inside_;
         changed_.notify_all();
@@ -25,7 +25,7 @@ class HoldingOwner : public RecordedEvents {
         --inside_;
         changed_.notify_all();
         guard.unlock();
-        RecordedEvents::Send(message, wParam, lParam);
+        RecordedEvents::RemoteProgress(value);
     }
 
     // True once a link thread waits in Send.

@@ -10,9 +10,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/link/link_state.h"
 #include "core/link/senders.h"
 #include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "held_owner.h"
 #include "support/captured_link.h"
 #include "tcp_test_peer.h"
@@ -44,17 +44,14 @@ Bytes SlotFrame(uint8_t slot) {
 class TcpLinkTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetLinkFlags();
-        InitialiseDeviceState();
-        Link().events = &events;
-        Link().networkMode = true;
-        ASSERT_EQ(ConnectTcp("127.0.0.1", peer.port()), 1);
+        session.SetEvents(&events);
+        session.link.networkMode = true;
+        ASSERT_TRUE(session.ConnectTcp({"127.0.0.1", peer.port()}));
         peer.Accept();
     }
     void TearDown() override {
-        CloseTcp(false);
-        Link().events = nullptr;
-        ResetLinkFlags();
+        session.tcp().Close(false);
+        session.SetEvents(nullptr);
     }
     bool Posted(int message) const {
         const auto all = events.Events();
@@ -63,6 +60,7 @@ class TcpLinkTest : public ::testing::Test {
 
     TcpTestPeer peer;
     RecordedEvents events;
+    Session session;
 };
 
 struct ReceiveCase {
@@ -84,9 +82,9 @@ TEST_P(TcpReceiveTest, DispatchesTheFramesItCarries) {
         else
             std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let it arrive as its own receive
     }
-    ASSERT_TRUE(Eventually([&] { return Link().currentModeSlot == c.slot; }));
-    EXPECT_EQ(Link().parametersModified, c.modified);
-    EXPECT_TRUE(Link().connected);
+    ASSERT_TRUE(Eventually([&] { return session.link.currentModeSlot == c.slot; }));
+    EXPECT_EQ(session.link.parametersModified, c.modified);
+    EXPECT_TRUE(session.link.connected);
 }
 
 const Bytes kSplit = Join({kEcho, SlotFrame(2)});
@@ -126,9 +124,9 @@ TEST_F(TcpLinkTest, BusyMarkerPosts1007AndDropsTheRestOfItsReceive) {
     peer.Send(Join({Text("ISCONNECTED"), kEcho}));
     ASSERT_TRUE(Eventually([&] { return Posted(kMsgHostBusy); }));
     peer.Send(SlotFrame(3));
-    ASSERT_TRUE(Eventually([&] { return Link().currentModeSlot == 3; }));
-    EXPECT_FALSE(Link().parametersModified);
-    EXPECT_TRUE(Link().connected);
+    ASSERT_TRUE(Eventually([&] { return session.link.currentModeSlot == 3; }));
+    EXPECT_FALSE(session.link.parametersModified);
+    EXPECT_TRUE(session.link.connected);
 }
 
 TEST_F(TcpLinkTest, HostClosingTheLineEndsTheConnection) {
@@ -136,16 +134,16 @@ TEST_F(TcpLinkTest, HostClosingTheLineEndsTheConnection) {
     Bytes status(1 + kStatusSize, 0x5A);
     status[0] = 0x0E;
     peer.Send(Join({MakeFrame(WithChannel(kChannelDevice, status)), SlotFrame(2)}));
-    ASSERT_TRUE(Eventually([] { return Link().currentModeSlot == 2; }));
-    ASSERT_EQ(Device().status[0], 0x5A);
-    Link().pollAllowed = true;
+    ASSERT_TRUE(Eventually([&] { return session.link.currentModeSlot == 2; }));
+    ASSERT_EQ(session.device.status[0], 0x5A);
+    session.link.pollAllowed = true;
 
     peer.Close();
     ASSERT_TRUE(Eventually([&] { return trace.Count("End thread: RecvThreadProc \n") == 1; }));
-    EXPECT_FALSE(Link().connected);
-    EXPECT_EQ(Device().status.Snapshot(), StatusReport::Bytes{});
-    EXPECT_FALSE(Link().pollAllowed);
-    EXPECT_TRUE(Link().readThreadEnd);
+    EXPECT_FALSE(session.link.connected);
+    EXPECT_EQ(session.device.status.Snapshot(), StatusReport::Bytes{});
+    EXPECT_FALSE(session.link.pollAllowed);
+    EXPECT_TRUE(session.link.readThreadEnd);
     EXPECT_FALSE(Posted(kMsgHostTimeout));
 }
 
@@ -154,27 +152,27 @@ TEST_F(TcpLinkTest, WatchdogGivesUpOnASilentHost) {
     ASSERT_TRUE(Eventually([&] { return Posted(kMsgHostTimeout); }));
     const auto silence = std::chrono::steady_clock::now() - start;
     EXPECT_GE(silence, kSilenceLimit + kSilentTicksAllowed * kWatchdogTick);  // the sixth silent tick
-    EXPECT_FALSE(Link().connected);
+    EXPECT_FALSE(session.link.connected);
     EXPECT_TRUE(peer.ClientClosed());
 }
 
 TEST_F(TcpLinkTest, CloseWithNoticeSendsOpcode138AheadOfTheQueue) {
-    Link().sessionReady = true;
+    session.link.sessionReady = true;
     const uint8_t status[] = {0x0E};
-    SendPayload(status, true);
+    SendPayload(session.transport(), status, true);
     EXPECT_EQ(peer.ReadFrame(), DeviceFrame({0x0E}));
-    SendPayload(status, true);  // waits in the queue for the reply that never comes
-    CloseTcp(true);
+    SendPayload(session.transport(), status, true);  // waits in the queue for the reply that never comes
+    session.tcp().Close(true);
     EXPECT_EQ(peer.ReadFrame(), (Bytes{0x55, 0x03, 0x81, 0x8A, 0xF7}));
     EXPECT_TRUE(peer.ClientClosed());
-    EXPECT_FALSE(Link().connected);
+    EXPECT_FALSE(session.link.connected);
 }
 
 class TcpHeldReceiverTest : public TcpLinkTest {
   protected:
     void SetUp() override {
         TcpLinkTest::SetUp();
-        Link().events = &owner;
+        session.SetEvents(&owner);
     }
     TraceLog trace;
     HoldingOwner owner;
@@ -186,32 +184,34 @@ TEST_F(TcpHeldReceiverTest, CloseAbandonsAReceiverHeldByTheOwner) {
     peer.Send(Join({DeviceFrame({0x60, 0x00, 0x07, 0x45}), SlotFrame(3)}));
     ASSERT_TRUE(owner.WaitHeld());
 
-    CloseTcp(false);
-    EXPECT_FALSE(Link().connected);
+    session.tcp().Close(false);
+    EXPECT_FALSE(session.link.connected);
     EXPECT_TRUE(peer.ClientClosed());
 
     TcpTestPeer next;
-    ASSERT_EQ(ConnectTcp("127.0.0.1", next.port()), 1);
+    ASSERT_TRUE(session.ConnectTcp({"127.0.0.1", next.port()}));
     next.Accept();
-    Link().pollAllowed = true;
+    session.link.pollAllowed = true;
     owner.Release();
     ASSERT_TRUE(Eventually([&] { return trace.Count("End thread: RecvThreadProc \n") == 1; }));
-    EXPECT_EQ(Device().remote[7], 0x45);
-    EXPECT_EQ(Link().currentModeSlot, 0);  // the frame behind the held one belonged to the old link
-    EXPECT_TRUE(Link().connected);
-    EXPECT_TRUE(Link().pollAllowed);
-    EXPECT_FALSE(Link().readThreadEnd);
+    EXPECT_EQ(session.device.remote[7], 0x45);
+    EXPECT_EQ(session.link.currentModeSlot, 0);  // the frame behind the held one belonged to the old link
+    EXPECT_TRUE(session.link.connected);
+    EXPECT_TRUE(session.link.pollAllowed);
+    EXPECT_FALSE(session.link.readThreadEnd);
     next.Send(SlotFrame(2));
-    EXPECT_TRUE(Eventually([] { return Link().currentModeSlot == 2; }));
+    EXPECT_TRUE(Eventually([&] { return session.link.currentModeSlot == 2; }));
 }
 
 class TcpCoalesceTest : public TcpLinkTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TcpCoalesceTest, WritesToOneAddressQueuedBehindAFrame) {
     const bool coalesce = GetParam();
-    Link().sessionReady = true;
-    Link().coalesceWrites = coalesce;
-    const auto write = [](uint8_t address, uint32_t value) { WriteDspWords(5, address, &value, 1); };
+    session.link.sessionReady = true;
+    session.link.coalesceWrites = coalesce;
+    const auto write = [&](uint8_t address, uint32_t value) {
+        WriteDspWords(session.transport(), 5, address, &value, 1);
+    };
 
     write(0x20, 7);
     ASSERT_EQ(peer.ReadFrame(), DeviceFrame({0x09, 0x00, 0x05, 0x20, 0x01, 0x00, 0x00, 0x00, 0x07}));

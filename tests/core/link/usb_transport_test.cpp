@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "held_owner.h"
 #include "support/captured_link.h"
 #include "tcp_test_peer.h"
@@ -26,37 +26,35 @@ const std::string kProcessorClosed = std::string("close ") + kSimulatedDevicePat
 class UsbLinkTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetLinkFlags();
-        InitialiseDeviceState();
-        Link().events = &events;
-        SetHidBackend(&backend);
+        session.SetEvents(&events);
+        session.usb().SetHidBackend(&backend);
     }
     void TearDown() override {
-        CloseUsb(false);
-        SetHidBackend(nullptr);
-        Link().events = nullptr;
-        ResetLinkFlags();
+        session.usb().Close(false);
+        session.usb().SetHidBackend(nullptr);
+        session.SetEvents(nullptr);
     }
     // One opcode-9 write; the processor's echo marks the parameters modified.
-    static int WriteWord() {
+    int WriteWord() {
         const uint32_t word = 1;
-        return WriteDspWords(5, 0x10, &word, 1);
+        return WriteDspWords(session.transport(), 5, 0x10, &word, 1);
     }
 
     SimulatedProcessor processor;
     SimulatedHidBackend backend{processor};
     RecordedEvents events;
+    Session session;
 };
 
 TEST_F(UsbLinkTest, FindsTheProcessorBehindAForeignDevice) {
     backend.AddForeignDevice("foreign-0", {0x1234, 0x1031});
-    ASSERT_EQ(ConnectUsb(), 1);
+    ASSERT_TRUE(session.ConnectUsb());
     EXPECT_EQ(backend.OpenLog(),
               (std::vector<std::string>{"open foreign-0", "close foreign-0", kProcessorOpened}));
-    EXPECT_EQ(UsbDevicePath(), kSimulatedDevicePath);
+    EXPECT_EQ(session.usb().DevicePath(), kSimulatedDevicePath);
 
     EXPECT_EQ(WriteWord(), int(kReportSize));
-    EXPECT_TRUE(Eventually([] { return Link().parametersModified.load(); }));  // the reply came back
+    EXPECT_TRUE(Eventually([&] { return session.link.parametersModified.load(); }));  // the reply came back
 }
 
 TEST_F(UsbLinkTest, ExaminesAtMost128Interfaces) {
@@ -65,51 +63,51 @@ TEST_F(UsbLinkTest, ExaminesAtMost128Interfaces) {
         SimulatedHidBackend crowded(processor);
         for (int i = 0; i < foreign; ++i)
             crowded.AddForeignDevice("foreign-" + std::to_string(i), {0x2010, 0x1032});
-        SetHidBackend(&crowded);
+        session.usb().SetHidBackend(&crowded);
         const bool reachable = foreign < kMaxHidInterfaces;
-        EXPECT_EQ(ConnectUsb(), reachable ? 1 : 0);
+        EXPECT_EQ(bool(session.ConnectUsb()), reachable);
         const std::vector<std::string> log = crowded.OpenLog();
         EXPECT_EQ(log.size(), size_t(2 * foreign + (reachable ? 1 : 0)));
         EXPECT_EQ(log.back(), reachable ? kProcessorOpened : "close foreign-" + std::to_string(foreign - 1));
-        CloseUsb(false);
+        session.usb().Close(false);
     }
 }
 
 TEST_F(UsbLinkTest, ConnectWhileConnectedLeavesTheConnectionAlone) {
-    ASSERT_EQ(ConnectUsb(), 1);
+    ASSERT_TRUE(session.ConnectUsb());
     const std::vector<std::string> log = backend.OpenLog();
-    EXPECT_EQ(ConnectUsb(), 0);
+    EXPECT_FALSE(session.ConnectUsb());
     EXPECT_EQ(backend.OpenLog(), log);
-    EXPECT_TRUE(Link().connected);
+    EXPECT_TRUE(session.link.connected);
     EXPECT_EQ(WriteWord(), int(kReportSize));
 }
 
 TEST_F(UsbLinkTest, RemovalEndsThePendingReadAndLaterWritesAreRefused) {
-    ASSERT_EQ(ConnectUsb(), 1);
-    Link().pollAllowed = true;
+    ASSERT_TRUE(session.ConnectUsb());
+    session.link.pollAllowed = true;
     backend.SetPresent(false);
-    ASSERT_TRUE(Eventually([] { return Link().readThreadEnd.load(); }));
-    EXPECT_FALSE(Link().pollAllowed);
-    EXPECT_TRUE(Link().connected);  // until the removal is handled
+    ASSERT_TRUE(Eventually([&] { return session.link.readThreadEnd.load(); }));
+    EXPECT_FALSE(session.link.pollAllowed);
+    EXPECT_TRUE(session.link.connected);  // until the removal is handled
 
     processor.ClearReceived();
     EXPECT_EQ(WriteWord(), 0);
     EXPECT_TRUE(processor.Received().empty());
 
-    EXPECT_EQ(StopUsbOnRemoval(), 1);
-    EXPECT_FALSE(Link().connected);
-    EXPECT_EQ(UsbDevicePath(), "");
+    session.usb().StopOnRemoval();
+    EXPECT_FALSE(session.link.connected);
+    EXPECT_EQ(session.usb().DevicePath(), "");
     EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
 }
 
 TEST_F(UsbLinkTest, CloseWithNoticeSendsOpcode138ThenClosesTheDevice) {
-    ASSERT_EQ(ConnectUsb(), 1);
+    ASSERT_TRUE(session.ConnectUsb());
     processor.ClearReceived();
-    CloseUsb(true);
+    session.usb().Close(true);
     const std::vector<Bytes> received = processor.Received();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0][0], op::kPcLeaving);
-    EXPECT_FALSE(Link().connected);
+    EXPECT_FALSE(session.link.connected);
     EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
 }
 
@@ -117,7 +115,7 @@ class UsbHeldReaderTest : public UsbLinkTest {
   protected:
     void SetUp() override {
         UsbLinkTest::SetUp();
-        Link().events = &owner;
+        session.SetEvents(&owner);
     }
     TraceLog trace;
     HoldingOwner owner;
@@ -127,23 +125,23 @@ class UsbHeldReaderTest : public UsbLinkTest {
 // itself closing the link: the close gives up on the reader instead of waiting for it, and when the
 // reader is let go it leaves without touching the connection that was opened in the meantime.
 TEST_F(UsbHeldReaderTest, CloseAbandonsAReaderHeldByTheOwner) {
-    ASSERT_EQ(ConnectUsb(), 1);
-    SendBytes({op::kLearnKey, 7, -1});
+    ASSERT_TRUE(session.ConnectUsb());
+    SendBytes(session.transport(), {op::kLearnKey, 7, -1});
     ASSERT_TRUE(owner.WaitHeld());
 
-    CloseUsb(false);
-    EXPECT_FALSE(Link().connected);
+    session.usb().Close(false);
+    EXPECT_FALSE(session.link.connected);
     EXPECT_EQ(trace.Count("wait read thread exited time out !\n"), 1u);
     EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
 
-    ASSERT_EQ(ConnectUsb(), 1);
+    ASSERT_TRUE(session.ConnectUsb());
     owner.Release();
     ASSERT_TRUE(Eventually([&] { return trace.Count("End thread: ReadUsbThreadProc \n") == 1; }));
-    EXPECT_EQ(Device().remote[7], 0x45);  // the held message was still stored
-    EXPECT_TRUE(Link().connected);
-    EXPECT_FALSE(Link().readThreadEnd);
+    EXPECT_EQ(session.device.remote[7], 0x45);  // the held message was still stored
+    EXPECT_TRUE(session.link.connected);
+    EXPECT_FALSE(session.link.readThreadEnd);
     EXPECT_EQ(WriteWord(), int(kReportSize));
-    EXPECT_TRUE(Eventually([] { return Link().parametersModified.load(); }));
+    EXPECT_TRUE(Eventually([&] { return session.link.parametersModified.load(); }));
 }
 
 }  // namespace

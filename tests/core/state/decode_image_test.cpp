@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/link/codec.h"
 #include "core/dsp/compressor_record.h"
+#include "core/link/codec.h"
 #include "core/state/decode_image.h"
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
@@ -23,12 +23,12 @@ void ExpectSettings(const CompressorSettings& s, float threshold, float ratio, f
 }
 
 TEST_F(DecodeImageTest, FactoryImageWorkingValues) {
-    const WorkingValues& w = Working();
+    const WorkingValues& w = session.working;
     // The factory words are not the exact coefficients of 30:1, 1 ms and 100 ms.
     for (const CompressorSettings& c : w.compressors) ExpectSettings(c, 0, 29.99997f, 0.9999988f, 99.99683f);
     ExpectSettings(w.musicLevel, 0, 4, 60, 600);
     for (bool whole : w.wholeChannelDelay) EXPECT_TRUE(whole);
-    EXPECT_EQ(Device().pitchDisplay, 0);
+    EXPECT_EQ(session.device.pitchDisplay, 0);
     EXPECT_EQ(w.micBassLevel, 0);
     EXPECT_EQ(w.micShiftFrequency[0], 5);
     EXPECT_EQ(w.micShiftFrequency[1], 5);
@@ -46,7 +46,7 @@ TEST_F(DecodeImageTest, FactoryImageWorkingValues) {
         {4, 22, 0},  {1, 39, 25}, {2, 11, 247}, {7, 16, 7},   {13, 11, 1}, {4, 12, 16},
     };
     for (const Expected& e : shadows)
-        EXPECT_FLOAT_EQ(float(Shadow(e.module, e.address)), float(e.shadow))
+        EXPECT_FLOAT_EQ(float(session.shadows.Get(e.module, e.address)), float(e.shadow))
             << int(e.module) << "," << int(e.address);
 }
 
@@ -58,15 +58,16 @@ TEST_F(DecodeImageTest, ShadowsOfEveryTypeComeBackFromTheImage) {
     const Case cases[] = {
         {1, 14, 100}, {4, 35, 1}, {2, 8, 1}, {14, 2, 2750.5}, {2, 11, 200}, {4, 22, 1234}, {12, 24, 437},
     };
-    for (const Case& c : cases) SetParameter(c.module, c.address, c.value);
-    for (const Case& c : cases) SetShadow(c.module, c.address, -1);
-    DecodeImage();
+    for (const Case& c : cases) SetParameter(session, c.module, c.address, c.value);
+    for (const Case& c : cases) session.shadows.Set(c.module, c.address, -1);
+    DecodeImage(session);
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(Shadow(c.module, c.address), c.value) << int(c.module) << "," << int(c.address);
+        EXPECT_DOUBLE_EQ(session.shadows.Get(c.module, c.address), c.value)
+            << int(c.module) << "," << int(c.address);
 }
 
 TEST_F(DecodeImageTest, WorkingValuesFollowTheImage) {
-    Image& image = Device().image;
+    Image& image = session.device.image;
     const auto edge = EncodeCompressorRecord({-20, 4, 10, 200});
     for (size_t i = 0; i < 7; ++i) PutU32(&image[2221 + 153 + 4 * i], edge[i]);  // CH2
     for (size_t i = 0; i < 7; ++i) PutU32(&image[3392 + 4 * i], edge[i]);        // record output
@@ -78,22 +79,22 @@ TEST_F(DecodeImageTest, WorkingValuesFollowTheImage) {
     PutFloat(&image[1662], float(7 * 2 * std::numbers::pi / 48000));
     image[1390] = 7;
     image[300] = 0x42;
-    DecodeImage();
+    DecodeImage(session);
 
-    const WorkingValues& w = Working();
+    const WorkingValues& w = session.working;
     ExpectSettings(w.compressors[1], -20, 4, 10, 200);
     ExpectSettings(w.compressors[8], -20, 4, 10, 200);
     ExpectSettings(w.compressors[0], 0, 29.99997f, 0.9999988f, 99.99683f);
     EXPECT_FALSE(w.wholeChannelDelay[3]);
     EXPECT_TRUE(w.wholeChannelDelay[2]);
-    EXPECT_EQ(Device().pitchDisplay, 3);
+    EXPECT_EQ(session.device.pitchDisplay, 3);
     EXPECT_EQ(w.micBassLevel, -10);
     EXPECT_EQ(w.micShiftFrequency[0], 1);
     EXPECT_EQ(w.micShiftFrequency[1], 7);
     EXPECT_EQ(w.room.width, 7);
-    EXPECT_EQ(Device().eqBlock[300], 0x42);
-    EXPECT_EQ(GetFloat(&Device().eqBlock[1410]), -10);
-    EXPECT_EQ(Device().eqBlock[1418], 0);
+    EXPECT_EQ(session.device.eqBlock[300], 0x42);
+    EXPECT_EQ(GetFloat(&session.device.eqBlock[1410]), -10);
+    EXPECT_EQ(session.device.eqBlock[1418], 0);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "core/link/codec.h"
-#include "core/link/link_state.h"
 #include "core/dsp/room_model.h"
+#include "core/link/codec.h"
 #include "core/state/decode_image.h"
 #include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "core/state/synchronize.h"
 #include "support/captured_link.h"
 
@@ -57,8 +57,8 @@ struct Mirrors {
         identity = record.bytes;
     }
 
-    static Mirrors Capture() {
-        const DeviceState& d = Device();
+    static Mirrors Capture(const Session& session) {
+        const DeviceState& d = session.device;
         Mirrors m{d.image,
                   d.eqBlock,
                   d.identity.bytes,
@@ -69,10 +69,10 @@ struct Mirrors {
                   d.machineEdited,
                   d.remote,
                   d.plugMemory,
-                  Link().currentModeSlot,
-                  Link().parametersModified,
+                  session.link.currentModeSlot,
+                  session.link.parametersModified,
                   {}};
-        m.SetRoom(Working().room);
+        m.SetRoom(session.working.room);
         return m;
     }
 };
@@ -115,10 +115,10 @@ Inbound Tcp(const Bytes& payload) {
 }
 
 // Hands the buffer over in an allocation of exactly its size, so a read past it is a real overrun.
-void DispatchInbound(const Inbound& in) {
+void DispatchInbound(Session& session, const Inbound& in) {
     auto exact = std::make_unique<uint8_t[]>(in.bytes.size());
     std::copy(in.bytes.begin(), in.bytes.end(), exact.get());
-    Dispatch(exact.get(), in.length);
+    session.OnMessage(exact.get(), in.length);
 }
 
 Bytes Seq(size_t count, uint8_t first = 1) {
@@ -156,7 +156,7 @@ class DispatcherTest : public testing::CoreTest {
     void SetUp() override {
         CoreTest::SetUp();
         // Recognisable contents everywhere, so that clearing and stray writes show.
-        DeviceState& d = Device();
+        DeviceState& d = session.device;
         FillPattern(d.image, 0x11);
         FillPattern(d.eqBlock, 0x22);
         FillPattern(d.extras, 0x33);
@@ -167,10 +167,10 @@ class DispatcherTest : public testing::CoreTest {
         FillPattern(d.machineEdited, 0x66);
         FillPattern(d.remote, 0x77);
         FillPattern(d.plugMemory, 0x88);
-        Working().room = RoomGeometry{.width = 9, .length = 7, .listenerX = 1.5f, .listenerY = -2.5f};
+        session.working.room = RoomGeometry{.width = 9, .length = 7, .listenerX = 1.5f, .listenerY = -2.5f};
     }
     void TearDown() override {
-        JoinSynchronizationWorkers();
+        JoinSynchronizationWorkers(session);
         CoreTest::TearDown();
     }
 };
@@ -292,38 +292,38 @@ TEST_F(DispatcherTest, EachMessageChangesOnlyItsTargetAndSetsReplyEvent) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Mirrors expected = Mirrors::Capture();
+        Mirrors expected = Mirrors::Capture(session);
         c.expect(expected);
-        Link().replyEvent.Reset();
-        DispatchInbound(c.message);
-        EXPECT_EQ(Differences(expected, Mirrors::Capture()), std::vector<std::string>{});
-        EXPECT_TRUE(Link().replyEvent.Wait(0ms));
+        session.link.replyEvent.Reset();
+        DispatchInbound(session, c.message);
+        EXPECT_EQ(Differences(expected, Mirrors::Capture(session)), std::vector<std::string>{});
+        EXPECT_TRUE(session.link.replyEvent.Wait(0ms));
     }
 }
 
 TEST_F(DispatcherTest, RemoteProgressIsSentToTheOwner) {
-    DispatchInbound(Usb({96, 5, 7, 9}));
-    DispatchInbound(Usb({96, 5, 40, 11}));
-    DispatchInbound(Tcp({96, 5}));
+    DispatchInbound(session, Usb({96, 5, 7, 9}));
+    DispatchInbound(session, Usb({96, 5, 40, 11}));
+    DispatchInbound(session, Tcp({96, 5}));
     using Event = std::tuple<int, intptr_t, intptr_t>;
     EXPECT_EQ(events.Events(), (std::vector<Event>{{1001, 9, 0}, {1001, 11, 0}}));
 }
 
 TEST_F(DispatcherTest, OnlyTheFirstParameterErrorOfTheRunIsShown) {
-    DispatchInbound(Usb({10, 0, 7, 7}));  // code 0: no error
-    DispatchInbound(Usb({10, 0x1A, 0x09, 0x85}));
-    DispatchInbound(Usb({10, 0x02, 0x30, 0x31}));
-    EXPECT_EQ(events.errors, std::vector<std::string>{"参数错误,代码0x:1A,指令1:0x09,指令2:0x85 "});
-    EXPECT_TRUE(Link().parameterError);
+    DispatchInbound(session, Usb({10, 0, 7, 7}));  // code 0: no error
+    DispatchInbound(session, Usb({10, 0x1A, 0x09, 0x85}));
+    DispatchInbound(session, Usb({10, 0x02, 0x30, 0x31}));
+    EXPECT_EQ(events.errors, (std::vector<ParameterErrorReport>{{0x1A, 0x09, 0x85}}));
+    EXPECT_TRUE(session.link.parameterError);
 }
 
 TEST_F(DispatcherTest, SlotLoadAndResetStartTheDelayedFullRead) {
-    Link().connected = false;  // the read then ends at once and still reports its end
+    session.link.connected = false;  // the read then ends at once and still reports its end
     for (uint8_t opcode : {5, 6}) {
-        Link().replyEvent.Reset();
-        DispatchInbound(Usb({opcode, 1}));
-        EXPECT_TRUE(Link().replyEvent.Wait(0ms));
-        JoinSynchronizationWorkers();  // one procedure at a time, as behind the synchronisation dialog
+        session.link.replyEvent.Reset();
+        DispatchInbound(session, Usb({opcode, 1}));
+        EXPECT_TRUE(session.link.replyEvent.Wait(0ms));
+        JoinSynchronizationWorkers(session);  // one procedure at a time, as behind the synchronisation dialog
     }
     using Event = std::tuple<int, intptr_t, intptr_t>;
     EXPECT_EQ(events.Events(), (std::vector<Event>{{1002, 0, 0}, {1002, 0, 0}}));

@@ -3,6 +3,7 @@
 #include "core/state/default_image.h"
 #include "core/state/device_state.h"
 #include "core/state/model_rule.h"
+#include "core/state/session.h"
 
 namespace dsptune {
 namespace {
@@ -26,14 +27,13 @@ TEST(ModelRule, ClampsTheInputSourceToTheModelsSet) {
     }
 }
 
-TEST(ModelRule, UsesTheConnectedModelAndTheProcessWideImage) {
-    InitialiseDeviceState();
-    Device().image[kInputSourceByte] = 7;
-    Device().identity.setModelName("Rowan");
-    ApplyModelRule();
-    EXPECT_EQ(Device().image[kInputSourceByte], 0);
-    EXPECT_EQ(Device().image[kInputSourceByte - 1], 0);  // only the last byte of the word
-    InitialiseDeviceState();
+TEST(ModelRule, UsesTheConnectedModelAndTheSessionsImage) {
+    Session session;
+    session.device.image[kInputSourceByte] = 7;
+    session.device.identity.setModelName("Rowan");
+    ApplyModelRule(session.device);
+    EXPECT_EQ(session.device.image[kInputSourceByte], 0);
+    EXPECT_EQ(session.device.image[kInputSourceByte - 1], 0);  // only the last byte of the word
 }
 
 }  // namespace

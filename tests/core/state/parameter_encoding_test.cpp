@@ -56,22 +56,22 @@ TEST(ParameterEncoding, WordsThatAreNotNumbersDecodeWithoutOverflow) {
     EXPECT_EQ(EncodeParameterWord(4, -5), 0u);
 }
 
-std::vector<uint8_t> ImageBytes(size_t offset, size_t n) {
-    const Image& image = Device().image;
+std::vector<uint8_t> ImageBytes(const Session& session, size_t offset, size_t n) {
+    const Image& image = session.device.image;
     return {image.begin() + ptrdiff_t(offset), image.begin() + ptrdiff_t(offset + n)};
 }
 
 using SetParameterTest = CoreTest;
 
 TEST_F(SetParameterTest, StoresShadowAndWordAndSendsOneWord) {
-    SetParameter(1, 14, 100);
-    EXPECT_EQ(Shadow(1, 14), 100);
-    EXPECT_EQ(ImageBytes(1495, 4), (std::vector<uint8_t>{0x3F, 0x80, 0x00, 0x01}));
-    SetParameter(1, 14, 0);
-    EXPECT_EQ(ImageBytes(1495, 4), (std::vector<uint8_t>{0, 0, 0, 0}));
-    SetParameter(2, 10, 25.0);  // echo A predelay, ms
-    EXPECT_EQ(ImageBytes(1752, 4), (std::vector<uint8_t>{0x00, 0x00, 0x04, 0xB0}));
-    EXPECT_FLOAT_EQ(float(Shadow(2, 10)), 25.0f);
+    SetParameter(session, 1, 14, 100);
+    EXPECT_EQ(session.shadows.Get(1, 14), 100);
+    EXPECT_EQ(ImageBytes(session, 1495, 4), (std::vector<uint8_t>{0x3F, 0x80, 0x00, 0x01}));
+    SetParameter(session, 1, 14, 0);
+    EXPECT_EQ(ImageBytes(session, 1495, 4), (std::vector<uint8_t>{0, 0, 0, 0}));
+    SetParameter(session, 2, 10, 25.0);  // echo A predelay, ms
+    EXPECT_EQ(ImageBytes(session, 1752, 4), (std::vector<uint8_t>{0x00, 0x00, 0x04, 0xB0}));
+    EXPECT_FLOAT_EQ(float(session.shadows.Get(2, 10)), 25.0f);
 
     EXPECT_EQ(usb.Payloads(9), (std::vector<Bytes>{{0x09, 0x00, 0x01, 0x0E, 0x01, 0x3F, 0x80, 0x00, 0x01},
                                                    {0x09, 0x00, 0x01, 0x0E, 0x01, 0x00, 0x00, 0x00, 0x00},
@@ -79,33 +79,33 @@ TEST_F(SetParameterTest, StoresShadowAndWordAndSendsOneWord) {
 }
 
 TEST_F(SetParameterTest, IntegerTypesTruncateTheValue) {
-    SetParameter(1, 14, 37.9);
-    EXPECT_EQ(Shadow(1, 14), 37);
-    EXPECT_EQ(GetU32(&Device().image[1495]), EncodeParameterWord(1, 37));
+    SetParameter(session, 1, 14, 37.9);
+    EXPECT_EQ(session.shadows.Get(1, 14), 37);
+    EXPECT_EQ(GetU32(&session.device.image[1495]), EncodeParameterWord(1, 37));
 }
 
 TEST_F(SetParameterTest, SendsNothingWithoutATypedLocatedRow) {
-    const Image before = Device().image;
-    SetParameter(4, 21, 3);  // pitch: no image location
-    SetParameter(1, 44, 1);  // type 0: written whole by its owner
-    SetParameter(4, 16, 1);  // no row
-    SetParameter(99, 1, 1);  // unknown module
+    const Image before = session.device.image;
+    SetParameter(session, 4, 21, 3);  // pitch: no image location
+    SetParameter(session, 1, 44, 1);  // type 0: written whole by its owner
+    SetParameter(session, 4, 16, 1);  // no row
+    SetParameter(session, 99, 1, 1);  // unknown module
     EXPECT_TRUE(usb.Reports().empty());
-    EXPECT_EQ(Device().image, before);
-    EXPECT_EQ(Shadow(4, 21), 0);
+    EXPECT_EQ(session.device.image, before);
+    EXPECT_EQ(session.shadows.Get(4, 21), 0);
 }
 
 TEST_F(SetParameterTest, WriteDspBlockStoresOnlyAtARowsLocation) {
-    const Image before = Device().image;
+    const Image before = session.device.image;
     const uint32_t pitch = 7;
-    WriteDspBlock(4, 21, &pitch, 1);
-    WriteDspBlock(99, 3, &pitch, 1);
-    EXPECT_EQ(Device().image, before);
+    WriteDspBlock(session, 4, 21, &pitch, 1);
+    WriteDspBlock(session, 99, 3, &pitch, 1);
+    EXPECT_EQ(session.device.image, before);
 
     const uint32_t record[7] = {1, 2, 3, 4, 5, 6, 7};
-    WriteDspBlock(5, 27, record, 7);
-    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(GetU32(&Device().image[2221 + 4 * i]), record[i]) << i;
-    EXPECT_EQ(GetU32(&Device().image[2252]), 1u);  // the switch after it is untouched
+    WriteDspBlock(session, 5, 27, record, 7);
+    for (size_t i = 0; i < 7; ++i) EXPECT_EQ(GetU32(&session.device.image[2221 + 4 * i]), record[i]) << i;
+    EXPECT_EQ(GetU32(&session.device.image[2252]), 1u);  // the switch after it is untouched
 
     const std::vector<Bytes> sent = usb.Payloads(9);
     ASSERT_EQ(sent.size(), 3u);
@@ -116,8 +116,8 @@ TEST_F(SetParameterTest, WriteDspBlockStoresOnlyAtARowsLocation) {
 
 TEST_F(SetParameterTest, WriteDspBlockPastTheImageStoresOnlyWhatFits) {
     const uint32_t words[3] = {0x11111111, 0x22222222, 0x33333333};
-    WriteDspBlock(14, 11, words, 3);  // the last word of the image
-    EXPECT_EQ(GetU32(&Device().image[3514]), 0x11111111u);
+    WriteDspBlock(session, 14, 11, words, 3);  // the last word of the image
+    EXPECT_EQ(GetU32(&session.device.image[3514]), 0x11111111u);
     EXPECT_EQ(usb.Reports().size(), 1u);
 }
 

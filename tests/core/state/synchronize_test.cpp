@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/link/codec.h"
-#include "core/state/dispatcher.h"
-#include "core/link/link_state.h"
 #include "core/state/device_state.h"
+#include "core/state/dispatcher.h"
+#include "core/state/session.h"
 #include "support/captured_link.h"
 
 namespace dsptune {
@@ -21,13 +21,13 @@ using Event = std::tuple<int, intptr_t, intptr_t>;
 class SynchronizeTest : public testing::CoreTest {
   protected:
     void TearDown() override {
-        JoinSynchronizationWorkers();
+        JoinSynchronizationWorkers(session);
         CoreTest::TearDown();
     }
 };
 
 TEST_F(SynchronizeTest, ReadImageRequestsTheImageIn56ByteChunks) {
-    ReadImage();
+    ReadImage(session);
     const std::vector<Bytes> requests = usb.Payloads(5);
     ASSERT_EQ(requests.size(), 63u);
     for (size_t i = 0; i < 62; ++i) {
@@ -37,10 +37,10 @@ TEST_F(SynchronizeTest, ReadImageRequestsTheImageIn56ByteChunks) {
 }
 
 TEST_F(SynchronizeTest, WriteImageSendsTheWholeImageThenStores) {
-    Image& image = Device().image;
+    Image& image = session.device.image;
     for (size_t i = 0; i < kImageSize; ++i) image[i] = uint8_t(i * 13 + 5);
 
-    WriteImage();
+    WriteImage(session);
     const std::vector<Bytes> writes = usb.Payloads(kMaxUsbPayload);
     ASSERT_EQ(writes.size(), 64u);
     Bytes written;
@@ -61,7 +61,7 @@ TEST_F(SynchronizeTest, WriteImageSendsTheWholeImageThenStores) {
 // name, everything else with its bare opcode.
 class IdentityDevice : public ReportWriter {
   public:
-    explicit IdentityDevice(uint8_t version) : version_(version) {}
+    IdentityDevice(Session& session, uint8_t version) : session_(session), version_(version) {}
 
     int WriteReport(const Report& report) override {
         const uint8_t opcode = report[1];
@@ -72,7 +72,7 @@ class IdentityDevice : public ReportWriter {
         Bytes reply{kReportId, opcode};
         if (opcode == 127) reply.push_back(version_);
         if (opcode == 128) reply.insert(reply.end(), {'R', 'O', 'W', 'A', 'N', 0});
-        Dispatch(reply.data(), reply.size());
+        session_.OnMessage(reply.data(), reply.size());
         return int(report.size());
     }
     Bytes Opcodes() const {
@@ -81,6 +81,7 @@ class IdentityDevice : public ReportWriter {
     }
 
   private:
+    Session& session_;
     uint8_t version_;
     mutable std::mutex lock_;
     Bytes opcodes_;
@@ -100,41 +101,41 @@ TEST_F(SynchronizeTest, FullReadRetriesTheIdentityOnceOnAWrongVersion) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.version));
-        IdentityDevice device(c.version);
-        Link().usb = &device;
-        Device().identity = IdentityRecord::StartValues();
-        Link().sessionReady = true;
-        Link().parametersModified = true;
+        IdentityDevice device(session, c.version);
+        session.usb().AttachWriter(&device);
+        session.device.identity = IdentityRecord::StartValues();
+        session.link.sessionReady = true;
+        session.link.parametersModified = true;
 
-        EXPECT_EQ(SynchronizeData(), c.result);
+        EXPECT_EQ(SynchronizeData(session), c.result);
         EXPECT_EQ(device.Opcodes(), c.opcodes);
-        EXPECT_EQ(Link().sessionReady, c.result == 1);
-        EXPECT_EQ(Link().parametersModified, c.result == 0);
-        EXPECT_EQ(ProtocolVersionMatches(), c.result == 1);
-        Link().usb = &usb;
+        EXPECT_EQ(session.link.sessionReady, c.result == 1);
+        EXPECT_EQ(session.link.parametersModified, c.result == 0);
+        EXPECT_EQ(ProtocolVersionMatches(session.device), c.result == 1);
+        session.usb().AttachWriter(&usb);
     }
-    EXPECT_EQ(VersionMismatchText(), "E:ROWAN_14 通信版本不匹配!");  // version 20 shown in hex
-    Device().identity.setProtocolVersion(17);
-    EXPECT_EQ(VersionMismatchText(), "E:ROWAN_11 通信版本不匹配!");
+    EXPECT_EQ(VersionMismatchText(session.device), "E:ROWAN_14 通信版本不匹配!");  // version 20 shown in hex
+    session.device.identity.setProtocolVersion(17);
+    EXPECT_EQ(VersionMismatchText(session.device), "E:ROWAN_11 通信版本不匹配!");
 }
 
 TEST_F(SynchronizeTest, ProcedureStartedWhileDisconnectedEndsAtOnceAndPosts1002) {
-    Link().connected = false;
+    session.link.connected = false;
     const struct {
-        void (*start)();
+        void (*start)(Session&);
         intptr_t wParam;
     } cases[] = {{StartDelayReadSynchronizeData, 0}, {StartSynchronizeWrite, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.wParam);
         StatusReport::Bytes stale;
         stale.fill(0x5A);
-        Device().status.Store(stale);
-        Link().pollAllowed = false;
-        c.start();
-        JoinSynchronizationWorkers();
+        session.device.status.Store(stale);
+        session.link.pollAllowed = false;
+        c.start(session);
+        JoinSynchronizationWorkers(session);
         EXPECT_EQ(events.Events().back(), Event(1002, c.wParam, 0));
-        EXPECT_TRUE(Link().pollAllowed);
-        EXPECT_EQ(Device().status.Snapshot(), StatusReport::Bytes{});
+        EXPECT_TRUE(session.link.pollAllowed);
+        EXPECT_EQ(session.device.status.Snapshot(), StatusReport::Bytes{});
     }
     EXPECT_EQ(events.Events().size(), 2u);
     EXPECT_TRUE(usb.Reports().empty());
@@ -161,11 +162,11 @@ TEST(PendingSlot, ComesFromTheStartOfTheLowerCasedFileName) {
 }
 
 TEST_F(SynchronizeTest, PendingSlotIsSelectedThenStored) {
-    EXPECT_EQ(StoreIntoPendingSlot(-1), 0);
+    EXPECT_EQ(StoreIntoPendingSlot(session, -1), 0);
     EXPECT_TRUE(usb.Reports().empty());
 
-    EXPECT_EQ(StoreIntoPendingSlot(2), 1);
-    EXPECT_EQ(Link().currentModeSlot, 2);
+    EXPECT_EQ(StoreIntoPendingSlot(session, 2), 1);
+    EXPECT_EQ(session.link.currentModeSlot, 2);
     EXPECT_EQ(usb.Payloads(3), (std::vector<Bytes>{{3, 2, 0}, {4, 2, 0}}));
 }
 

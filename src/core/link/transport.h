@@ -1,0 +1,106 @@
+#pragma once
+// One interface for the two ways to the processor, USB HID and TCP: open, send one payload (after the
+// waiting rule or at once), wait until everything handed over went out and was answered, close.
+// Results are typed: a value, or the LinkError that stopped it with the system error code behind it.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <utility>
+#include <variant>
+
+namespace dsptune {
+
+enum class LinkError {
+    kNotConnected,       // no open link
+    kAlreadyConnected,   // open was asked while a link is up
+    kReaderEnded,        // the USB reader stopped on a read error; nothing more goes out
+    kEnumerationFailed,  // the set of HID interfaces could not be obtained
+    kNoDevice,           // no processor among the HID interfaces
+    kNoSocket,           // socket() failed (systemError says why)
+    kBadAddress,         // the host is no dotted IPv4 address
+    kConnectFailed,      // connect() failed (systemError says why)
+    kWriteFailed,        // the device or the socket took fewer bytes than offered
+};
+
+struct LinkFailure {
+    LinkError error;
+    int systemError = 0;  // errno where the system gave one, 0 otherwise
+};
+
+// A value of T or the failure that prevented it (an expected-style result).
+template <class T>
+class Result {
+  public:
+    Result(T value) : state_(std::move(value)) {}
+    Result(LinkFailure failure) : state_(failure) {}
+
+    explicit operator bool() const { return std::holds_alternative<T>(state_); }
+    const T& operator*() const { return std::get<T>(state_); }
+    T value_or(T other) const { return *this ? **this : other; }
+    LinkFailure failure() const { return std::get<LinkFailure>(state_); }
+    LinkError error() const { return failure().error; }
+
+  private:
+    std::variant<T, LinkFailure> state_;
+};
+
+template <>
+class Result<void> {
+  public:
+    Result() = default;
+    Result(LinkFailure failure) : failure_(failure) {}
+
+    explicit operator bool() const { return !failure_; }
+    LinkFailure failure() const { return *failure_; }
+    LinkError error() const { return failure_->error; }
+
+  private:
+    std::optional<LinkFailure> failure_;
+};
+
+// Which side of the processor a payload is for: the processor itself (TCP channel 0x81) or the plug
+// controller behind it (TCP channel 0x80, USB opcode 18).
+enum class Channel { kDevice, kPlug };
+
+// kWaitForReply: wait for the reply to the previous send (2000 ms at most), then send.
+enum class SendMode { kWaitForReply, kNoWait };
+
+inline constexpr std::chrono::milliseconds kReplyWait{2000};
+
+// What a transport reports upward, from its own threads.
+class TransportListener {
+  public:
+    virtual ~TransportListener() = default;
+    // One received message: m[0] the report id (USB) or channel byte (TCP), m[1] the opcode; length is
+    // the number of bytes received. Returns once the message is handled.
+    virtual void OnMessage(const uint8_t* m, size_t length) = 0;
+    // The TCP host serves another client (it sent the busy marker).
+    virtual void OnHostBusy() = 0;
+    // The TCP watchdog closed a silent link.
+    virtual void OnHostTimeout() = 0;
+    // A connection ended: its reader is gone, so nothing it received arrives any more.
+    virtual void OnConnectionEnded() = 0;
+};
+
+class Transport {
+  public:
+    virtual ~Transport() = default;
+
+    // Opens the link; a transport that is open already refuses.
+    virtual Result<void> Open() = 0;
+
+    // Sends one payload (opcode first). While the session is ready (LinkState::sessionReady) the payload
+    // is queued for the transport's writer thread and 0 is returned at once; otherwise the caller waits
+    // as the mode says and gets the bytes put on the wire. Plug frames never wait.
+    virtual Result<size_t> Send(Channel channel, std::span<const uint8_t> payload, SendMode mode) = 0;
+
+    // True once everything queued went out and the last send was answered, within timeout.
+    virtual bool WaitUntilSent(std::chrono::milliseconds timeout) = 0;
+
+    // Ends the link (nothing happens unless it is open); with notifyDevice opcode 138 goes out first.
+    virtual void Close(bool notifyDevice) = 0;
+};
+
+}  // namespace dsptune

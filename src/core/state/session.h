@@ -1,0 +1,88 @@
+#pragma once
+// One connection to one processor and everything that is that processor's: the link flags, the
+// mirrored device state, the working and shadow values, both transports with their threads (one of
+// them active), the synchronisation workers and the owner's event sink. Core operations take the
+// session (or the part they need) by reference; the editor, the CLI and each test create their own.
+//
+//   Session session;                        // start-up state: factory image, decoded
+//   session.SetEvents(&owner);
+//   session.usb().SetHidBackend(&backend);  // or session.link.networkMode = true + tcp().SetHost(...)
+//   if (!session.Connect()) ...             // the transport networkMode chooses
+//   SynchronizeData(session); SetParameter(session, 1, 14, 100); session.WaitUntilSent(kReplyWait);
+//   session.Close(true);
+#include <atomic>
+#include <chrono>
+
+#include "core/link/link_state.h"
+#include "core/link/tcp_transport.h"
+#include "core/link/transport.h"
+#include "core/link/usb_transport.h"
+#include "core/state/decode_image.h"
+#include "core/state/device_state.h"
+#include "core/state/parameter_table.h"
+#include "core/state/session_events.h"
+#include "core/state/sync_workers.h"
+
+namespace dsptune {
+
+enum class TransportKind { kUsb, kTcp };
+
+class Session : private TransportListener {
+  public:
+    Session();
+    // Closes both transports without notice and joins every worker and link thread (an abandoned
+    // reader is waited for: the owner must have let its event handling go by then).
+    ~Session() override;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    LinkState link;
+    DeviceState device;
+    WorkingValues working;
+    ShadowValues shadows;
+
+    // The owner that receives the events; nullptr for none. It must outlive its registration.
+    void SetEvents(SessionEvents* events);
+    SessionEvents* events() const;
+
+    UsbTransport& usb() { return usb_; }
+    TcpTransport& tcp() { return tcp_; }
+    // The transport the senders use: the one of the last connect (USB before any).
+    Transport& transport() { return *active_.load(); }
+    // Makes a transport the active one without connecting it (tests that attach a capture).
+    void Select(TransportKind kind);
+
+    // Connects the transport link.networkMode chooses (USB unless set) and makes it the active one.
+    Result<void> Connect();
+    Result<void> ConnectUsb();
+    Result<void> ConnectTcp();
+    // Stores the host, then connects to it.
+    Result<void> ConnectTcp(const TcpHost& host);
+    // Ends the active link; with notifyDevice opcode 138 goes out last.
+    void Close(bool notifyDevice);
+    // True once everything sent went out and the last send was answered, within timeout.
+    bool WaitUntilSent(std::chrono::milliseconds timeout) { return transport().WaitUntilSent(timeout); }
+
+    SyncWorkers& workers() { return workers_; }
+
+    // What a transport hands over for every received message: dispatched into the mirrors; a switch of
+    // the device's parameters (opcode 5 or 6) starts the delayed full read.
+    void OnMessage(const uint8_t* m, size_t length) override;
+
+    // Back to the start-up state of the mirrors: factory image, identity start values, machine
+    // settings zeroed with the applied maximum volumes at 99, every working copy decoded.
+    void ResetDeviceState();
+
+  private:
+    void OnHostBusy() override;
+    void OnHostTimeout() override;
+    void OnConnectionEnded() override;
+
+    std::atomic<SessionEvents*> events_{nullptr};
+    SyncWorkers workers_;  // destroyed after the transports, whose late readers may start one
+    UsbTransport usb_{link, *this};
+    TcpTransport tcp_{link, *this};
+    std::atomic<Transport*> active_{&usb_};
+};
+
+}  // namespace dsptune
