@@ -17,12 +17,8 @@
 #include <thread>
 
 #include "core/link/codec.h"
-#include "core/link/link_state.h"
 #include "core/link/opcodes.h"
-#include "core/link/senders.h"
 #include "core/link/trace.h"
-#include "core/link/usb_transport.h"
-#include "core/state/device_state.h"
 
 namespace dsptune {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,26 @@ TEST_F(UsbLinkTest, FindsTheProcessorBehindAForeignDevice) {
 
     EXPECT_EQ(WriteWord(), int(kReportSize));
     EXPECT_TRUE(Eventually([&] { return session.link.parametersModified.load(); }));  // the reply came back
+}
+
+// While the session is ready a send returns at once and the writer thread puts every report on the
+// wire in send order, each after the reply to the one before: three writes to one address stay three.
+TEST_F(UsbLinkTest, ReadySessionQueuesEveryReportInOrderWithoutWaiting) {
+    ASSERT_TRUE(session.ConnectUsb());
+    processor.SetReplyDelay(std::chrono::milliseconds(300));
+    processor.ClearReceived();
+    session.link.sessionReady = true;
+    for (const uint32_t value : {1u, 2u, 3u})
+        EXPECT_EQ(WriteDspWords(session.transport(), 5, 0x10, &value, 1), 0);
+    EXPECT_LT(processor.Received().size(), 3u);  // the later ones still wait for the replies before them
+
+    ASSERT_TRUE(session.WaitUntilSent(std::chrono::seconds(5)));
+    const std::vector<Bytes> received = processor.Received();
+    ASSERT_EQ(received.size(), 3u);
+    for (uint8_t i = 0; i < 3; ++i) {
+        const Bytes expected = {op::kDspWrite, 0x00, 0x05, 0x10, 0x01, 0x00, 0x00, 0x00, uint8_t(i + 1)};
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), received[i].begin())) << int(i);
+    }
 }
 
 TEST_F(UsbLinkTest, ExaminesAtMost128Interfaces) {
