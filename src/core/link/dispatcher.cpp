@@ -19,8 +19,7 @@ namespace {
 constexpr size_t kArgs = 2;             // first argument byte
 constexpr size_t kBlockHeader = 5;      // report id / channel, opcode, address (2), length
 constexpr size_t kMaxTextBytes = 58;    // message bytes a text reply may span
-constexpr size_t kExtrasFrom = 4;       // opcode 127: device extras at m[4..9]
-constexpr size_t kExtrasMinLength = 9;  // opcode 127 carries the extras from this length on
+constexpr size_t kExtrasFrom = 4;       // opcode 127: device extras at m[4..9], taken only when all arrived
 constexpr size_t kRemoteReadSize = 16;  // opcode 98: remote block bytes 0..15
 
 // EQ-block records above the EQ sets that opcode 134 addresses as a whole.
@@ -95,7 +94,8 @@ void OnProtocolVersion(const Message& m) {
     DeviceState& device = Device();
     device.identity.setProtocolVersion(m[2]);
     device.extras.fill(0);
-    if (m.Has(kExtrasMinLength)) StoreClipped(device.extras, 0, m.Bytes(kExtrasFrom, kDeviceExtrasSize));
+    if (m.Has(kExtrasFrom + kDeviceExtrasSize))
+        StoreClipped(device.extras, 0, m.Bytes(kExtrasFrom, kDeviceExtrasSize));
 }
 
 void OnEqBlock(const Message& m) {

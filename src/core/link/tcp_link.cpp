@@ -18,9 +18,11 @@
 
 #include "core/link/codec.h"
 #include "core/link/dispatcher.h"
+#include "core/link/frame_scanner.h"
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
+#include "core/link/silence_watch.h"
 #include "core/link/trace.h"
 #include "core/link/usb_link.h"
 #include "core/state/device_state.h"
@@ -28,8 +30,7 @@
 namespace dsptune {
 namespace {
 
-constexpr size_t kRxBufferSize = 260;  // one receive call, and the frame buffer
-constexpr std::string_view kHeartbeatText = kHeartbeat;
+constexpr size_t kRxBufferSize = 260;  // one receive call
 constexpr std::string_view kBusyText = kBusyMarker;
 constexpr std::chrono::milliseconds kWriterTick{20};
 constexpr int kReplyTicks = 100;  // the writer waits at most 2 s for the reply to its last frame
@@ -65,7 +66,7 @@ thread_local LinkThread t_linkThread;
 // is stopped can be abandoned and finish on its own later.
 class TcpConnection : public StreamWriter, public std::enable_shared_from_this<TcpConnection> {
   public:
-    explicit TcpConnection(int fd) : fd_(fd), lastReceiveMs_(NowMs()) {}
+    explicit TcpConnection(int fd) : fd_(fd), silence_(NowMs()) {}
     ~TcpConnection() override { close(fd_); }
 
     int SendRaw(std::span<const uint8_t> bytes) override {
@@ -106,14 +107,13 @@ class TcpConnection : public StreamWriter, public std::enable_shared_from_this<T
         // The dispatcher may still be running on the receiver; the status is zeroed after it.
         if (!t_linkThread.receiver) readerExited_.Wait(kReaderExitWait);
         ClearSessionState();
-        timeoutCount_ = 0;
     }
 
   private:
     void RecvThreadProc();
     bool NetRecv();
-    void AppendReceived(std::span<const uint8_t> data);
-    void ProcessRxBuf();
+    // Handles one item of the stream; false when the connection was given up on meanwhile.
+    bool ProcessItem(const ScannedItem& item);
     void NetWriteThreadProc();
     void NetTimeoutThreadProc();
 
@@ -128,8 +128,7 @@ class TcpConnection : public StreamWriter, public std::enable_shared_from_this<T
     }
 
     const int fd_;
-    std::atomic<int64_t> lastReceiveMs_;
-    std::atomic<int> timeoutCount_{0};
+    SilenceWatch silence_;
     std::mutex wakeLock_;
     std::condition_variable wake_;  // the reply arrived, or the connection ended
     AutoResetEvent readerExited_{false};
@@ -138,10 +137,7 @@ class TcpConnection : public StreamWriter, public std::enable_shared_from_this<T
     std::atomic<bool> abandoned_{false};
     std::atomic<bool> recvFinished_{false};
 
-    // Receiver only: the frame bytes received so far.
-    std::array<uint8_t, kRxBufferSize> frame_{};
-    size_t fill_ = 0;
-    bool inFrame_ = false;
+    FrameScanner scanner_;  // receiver only
 
     std::thread recv_, writer_, watchdog_;
 };
@@ -170,63 +166,32 @@ bool TcpConnection::NetRecv() {
         Trace("NetRecv Error \n");
         return false;
     }
-    std::span<const uint8_t> data(received.data(), size_t(n));
-    if (data.size() > 3 && data[0] == '$') {
-        if (StartsWith(data, kHeartbeatText)) {
-            SendRaw(data.first(kHeartbeatText.size()));
-            lastReceiveMs_ = NowMs();
-            if (data.size() == kHeartbeatText.size()) return true;
-            data = data.subspan(kHeartbeatText.size());
-        }
-    } else if (data.size() > 10 && data[0] == 'I' && StartsWith(data, kBusyText)) {
+    silence_.Heard(NowMs());
+    const std::span<const uint8_t> data(received.data(), size_t(n));
+    if (data.size() > 10 && StartsWith(data, kBusyText)) {
         PostLinkEvent(kMsgHostBusy);
         return true;
     }
-    AppendReceived(data);
+    scanner_.Feed(data, [this](const ScannedItem& item) { return ProcessItem(item); });
     return true;
 }
 
-void TcpConnection::AppendReceived(std::span<const uint8_t> data) {
-    if (fill_ + data.size() > frame_.size()) {
-        fill_ = 0;
-        inFrame_ = false;  // the partial frame is lost with the bytes
-    }
-    std::copy(data.begin(), data.end(), frame_.begin() + fill_);
-    fill_ += data.size();
-    lastReceiveMs_ = NowMs();
-    ProcessRxBuf();
-}
-
-void TcpConnection::ProcessRxBuf() {
-    LinkState& link = Link();
-    const auto consume = [this](size_t count) {
-        std::copy(frame_.begin() + count, frame_.begin() + fill_, frame_.begin());
-        fill_ -= count;
-    };
-    bool followingFrame = false;
-    while (fill_ > 0) {
-        if (!inFrame_) {
-            // Bytes before a start byte belong to no frame: drop them so the stream resynchronises.
-            consume(size_t(std::find(frame_.begin(), frame_.begin() + fill_, kFrameStart) - frame_.begin()));
-            if (fill_ == 0) break;
-            inFrame_ = true;
-        }
-        if (fill_ < 2) break;
-        const size_t length = frame_[1];
-        if (fill_ < length + 2) break;
-        if (FrameChecksum(std::span(frame_).subspan(1, length)) == frame_[length + 1]) {
-            Dispatch(frame_.data() + 2, length);
-            if (abandoned_) return;  // given up on while the dispatcher waited
-            link.awaitingReply = false;
-            Wake();
-        } else {
+bool TcpConnection::ProcessItem(const ScannedItem& item) {
+    switch (item.kind) {
+        case ScannedItem::Kind::kHeartbeat:
+            SendRaw(item.bytes);
+            return true;
+        case ScannedItem::Kind::kBadFrame:
             Trace("ProcessRxBuf Checksum error\n ");
-        }
-        consume(length + 2);
-        inFrame_ = false;
-        if (fill_ > 0) followingFrame = true;
+            return true;
+        case ScannedItem::Kind::kFrame:
+            Dispatch(item.bytes.data(), item.bytes.size());
+            if (abandoned_) return false;  // given up on while the dispatcher waited
+            Link().awaitingReply = false;
+            Wake();
+            return true;
     }
-    if (followingFrame) timeoutCount_ = 0;
+    return true;
 }
 
 void TcpConnection::NetWriteThreadProc() {
@@ -250,7 +215,7 @@ void TcpConnection::NetTimeoutThreadProc() {
     while (link.connected) {
         WaitWake(kWatchdogTick, [&] { return !link.connected; });
         if (!link.connected) break;
-        if (NowMs() - lastReceiveMs_ > kSilenceLimit.count() && ++timeoutCount_ > kSilentTicksAllowed) {
+        if (silence_.Tick(NowMs())) {
             if (link.networkMode)
                 CloseTcp(false);
             else
@@ -302,6 +267,7 @@ int ConnectTcp() {
         link.connected = false;
         ReleaseConnection();
     }
+    ForgetConnectedProcessor();
     link.sendQueue.Clear();
     link.awaitingReply = false;
     link.replyEvent.Set();

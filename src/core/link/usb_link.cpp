@@ -157,6 +157,7 @@ int ConnectUsb() {
     std::lock_guard life(g_lifecycle);
     if (link.connected) return 0;
     ReleaseConnection();
+    ForgetConnectedProcessor();
     link.replyEvent.Set();
 
     HidBackend& backend = CurrentHidBackend();
@@ -196,6 +197,12 @@ int ConnectUsb() {
     link.connected = true;
     g_connection->StartReader();
     return 1;
+}
+
+void ForgetConnectedProcessor() {
+    DeviceState& device = Device();
+    device.identity = IdentityRecord::StartValues();
+    device.extras.fill(0);
 }
 
 void CloseUsb(bool notifyDevice) {

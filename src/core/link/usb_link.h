@@ -19,6 +19,11 @@ HidBackend& CurrentHidBackend();
 // this is the TCP connect to the stored host instead.
 int ConnectUsb();
 
+// Every connect, on either transport, starts knowing nothing of the processor: the identity record
+// returns to its start values and the extras to zero, so no answer of a previous processor passes for
+// this one's (its protocol version above all).
+void ForgetConnectedProcessor();
+
 // Ends the connection (a no-op unless Connected); with notifyDevice opcode 138 goes out first.
 void CloseUsb(bool notifyDevice);
 

@@ -11,6 +11,7 @@
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
 #include "core/link/simulated_hid_backend.h"
+#include "core/link/tcp_link.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/device_state.h"
 #include "held_owner.h"
@@ -47,6 +48,27 @@ class UsbLinkTest : public ::testing::Test {
     SimulatedHidBackend backend{processor};
     RecordedEvents events;
 };
+
+// A connect on either transport starts from the identity start values, whatever the previous processor
+// reported: its protocol version cannot pass the next processor's version check.
+TEST_F(UsbLinkTest, EveryConnectForgetsThePreviousProcessor) {
+    for (const bool tcp : {false, true}) {
+        SCOPED_TRACE(tcp ? "TCP" : "USB");
+        Device().identity.setProtocolVersion(kSupportedProtocol);
+        Device().identity.setModelName("PREVIOUS");
+        Device().extras.fill(7);
+        TcpTestPeer host;
+        Link().networkMode = tcp;
+        ASSERT_EQ(tcp ? ConnectTcp("127.0.0.1", host.port()) : ConnectUsb(), 1);
+        if (tcp) host.Accept();
+        EXPECT_EQ(Device().identity.bytes, IdentityRecord::StartValues().bytes);
+        EXPECT_EQ(Device().extras, (std::array<uint8_t, kDeviceExtrasSize>{}));
+        if (tcp)
+            CloseTcp(false);
+        else
+            CloseUsb(false);
+    }
+}
 
 TEST_F(UsbLinkTest, FindsTheProcessorBehindAForeignDevice) {
     backend.AddForeignDevice("foreign-0", {0x1234, 0x1031});
