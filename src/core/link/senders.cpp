@@ -11,6 +11,7 @@
 namespace dsptune {
 
 int WriteUsbData(std::span<const uint8_t> payload, bool waitForReply) {
+    if (!PayloadFits(payload, kMaxUsbPayload, "WriteUsbData")) return 0;
     LinkState& link = Link();
     if (!link.connected) return 0;
     if (link.readThreadEnd) {
@@ -29,6 +30,7 @@ int WriteUsbData(std::span<const uint8_t> payload, bool waitForReply) {
 }
 
 int NetSendNow(std::span<const uint8_t> tcpPayload) {
+    if (!PayloadFits(tcpPayload, kMaxTcpPayload, "NetSendNow")) return 0;
     LinkState& link = Link();
     const Bytes frame = MakeFrame(tcpPayload);
     std::lock_guard guard(link.linkLock);
