@@ -9,7 +9,7 @@
 
 #include "core/link/link_state.h"
 #include "core/state/device_state.h"
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune {
@@ -30,16 +30,6 @@ QString ConverterName(const std::array<const char*, N>& names, uint8_t id) {
 }
 
 }  // namespace
-
-ConverterIds& DeviceConverterIds() {
-    static ConverterIds ids;
-    return ids;
-}
-
-void CaptureConverterIds() {
-    const StatusReport::Bytes status = Device().status.Snapshot();
-    DeviceConverterIds() = {status[16], status[22], status[20], status[19], status[18], status[17]};
-}
 
 QString ConverterText(const ConverterIds& ids) {
     return QString("MIC:%1\nMusic:%2\nCH12:%3\nCH34:%4\nCH56:%5\nCH78:%6 ")

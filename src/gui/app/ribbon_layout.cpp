@@ -10,8 +10,8 @@
 
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
-#include "gui/app/language.h"
 #include "gui/app/master_table.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "gui/widgets/ribbon_bar.h"
 #include "gui/widgets/ribbon_icons.h"

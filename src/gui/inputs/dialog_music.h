@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gui/app/editor_page.h"
+#include "gui/shared/editor_page.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -99,7 +99,7 @@ class CDialogMusic : public CEditorPage {
     void createMusicPeak();
     void retranslateMics();
     void routeMic(int mic, bool toA);
-    void onMicSlider(int message, int ctrlId);
+    void changeMicLevel(int mic, const CXBmpSlider* slider, int position);
     void refreshRouting();
     void refreshMicVisibility();
     void refreshMicLevels();

@@ -7,12 +7,11 @@
 #include "core/eq/response.h"
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
-#include "gui/app/device_info_dialog.h"
-#include "gui/app/tuner_view.h"
 #include "gui/eq/small_eq_panel.h"
 #include "gui/inputs/dialog_music.h"
 #include "gui/inputs/dialog_music_texts.h"
 #include "gui/inputs/effect_parameters.h"
+#include "gui/shared/converter_ids.h"
 #include "gui/widgets/peak_meter.h"
 
 namespace dsptune {
@@ -88,7 +87,7 @@ void CDialogMusic::openEffectEq(int ctrlId) {
     if (channel_ == kChannelMusic) return;
     const size_t c = size_t(channel_);
     const int index = ctrlId == kReverbThumbnail ? kReverbPages[c] : kEchoPages[c];
-    if (auto* view = qobject_cast<CTunerView*>(parentWidget())) view->ShowEditor(kEditorEffect, index);
+    emit editorRequested(kEditorEffect, index);
 }
 
 void CDialogMusic::refreshThumbnails() {
