@@ -51,7 +51,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     background.setColor(QPalette::Window, QColor(240, 250, 255));
     setPalette(background);
 
-    auto* ok = TagControl(new QPushButton(Tr(kOk), this), 1);
+    auto* ok = TagControl(new QPushButton(Tr(kOk), this), kOkId);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

@@ -17,6 +17,7 @@ class CAboutDlg : public QDialog {
     Q_OBJECT
   public:
     static constexpr int kDialogId = 100;
+    static constexpr int kOkId = 1;
     static constexpr int kModelId = 1005;
     static constexpr int kDspId = 1006;
     static constexpr int kMcuId = 1007;

@@ -117,7 +117,8 @@ class CDialogMusic : public CEditorPage {
     // dialog_music_monitor.cpp (with showStatus)
     void createThumbnails();
     void retranslateThumbnails();
-    void openEffectEq(int ctrlId);
+    // The effect EQ page of the current channel, by channel A and B.
+    void openEffectEq(const std::array<int, 2>& pagesByChannel);
     void refreshThumbnails();
     void placeThumbnails(int x, int y, int width);
 
