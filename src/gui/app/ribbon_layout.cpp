@@ -71,6 +71,7 @@ QString Caption(int id) {
 
 std::vector<std::pair<int, QString>> SlotItems(int firstId) {
     std::vector<std::pair<int, QString>> items;
+    items.reserve(kSlotCount);
     for (int k = 0; k < kSlotCount; ++k) items.emplace_back(firstId + k, QStringLiteral("M%1").arg(k + 1));
     return items;
 }
