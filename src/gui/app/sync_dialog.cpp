@@ -10,7 +10,7 @@
 
 #include "core/link/link_state.h"
 #include "core/link/tcp_link.h"
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune {

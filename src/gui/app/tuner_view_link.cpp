@@ -12,7 +12,6 @@
 #include "core/link/usb_link.h"
 #include "core/state/synchronize.h"
 #include "gui/app/balloon.h"
-#include "gui/app/language.h"
 #include "gui/app/master_controls.h"
 #include "gui/app/mode_file_commands.h"
 #include "gui/app/modeless_windows.h"
@@ -21,6 +20,7 @@
 #include "gui/app/sync_dialog.h"
 #include "gui/app/tuner_view.h"
 #include "gui/app/user_prompts.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {

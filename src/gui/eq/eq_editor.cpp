@@ -136,11 +136,13 @@ void CEqEditor::PanelEmptyPressed() {
     ShowHide();
 }
 
-void CEqEditor::PanelCopyPaste(int wParam) {
-    if (wParam == 0)
-        CopyEqToClipboard(bands_.Set());
-    else
-        PasteEqFromClipboard(bands_.Set());
+void CEqEditor::PanelCopyEq() {
+    CopyEqToClipboard(bands_.Set());
+    ReloadEqEditor();
+}
+
+void CEqEditor::PanelPasteEq() {
+    PasteEqFromClipboard(bands_.Set());
     ReloadEqEditor();
 }
 

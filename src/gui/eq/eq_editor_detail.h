@@ -42,8 +42,6 @@ class CEqBandDetail : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void OnSlider(int message, int ctrlId);
-
     int language_ = 0;
     QLabel* number_;
     QGroupBox* typeGroup_;

@@ -165,10 +165,6 @@ void CEqPanel::PlaceMarker(EqPanelBand& band) const {
     band.markerY = int(plot_.GainToY(band.gainDb));
 }
 
-void CEqPanel::NotifyBand(int message, int band) {
-    emit notify(message, band, band);
-}
-
 // The peak point of a PEQ depends on the plot width, so every band is recomputed.
 void CEqPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

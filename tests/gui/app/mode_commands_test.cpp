@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>

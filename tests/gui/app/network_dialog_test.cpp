@@ -15,8 +15,8 @@
 #include "core/link/tcp_link.h"
 #include "core/link/usb_link.h"
 #include "core/sim/simulated_processor.h"
-#include "gui/app/language.h"
 #include "gui/app/network_dialog.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {
