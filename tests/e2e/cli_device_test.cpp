@@ -144,12 +144,14 @@ TEST_F(EndToEndCliServed, SetAndSetBandReachTheProcessorsImage) {
     ASSERT_EQ(RunProgram(kCli, With({"set", "1", "14", "100"}, Host(server.port()))).status, 0);
     // A leading zero is decimal, 0x hexadecimal: echo A predelay (module 2 address 10), 25 ms.
     ASSERT_EQ(RunProgram(kCli, With({"set", "0x02", "010", "25"}, Host(server.port()))).status, 0);
-    ASSERT_TRUE(Eventually([&] { return processor.Received().size() >= 4; }));
-    EXPECT_EQ(processor.Received(),
-              (std::vector<Bytes>{{op::kDspWrite, 0x00, 0x01, 0x0E, 0x01, 0x3F, 0x80, 0x00, 0x01},
-                                  {op::kPcLeaving},
-                                  {op::kDspWrite, 0x00, 0x02, 0x0A, 0x01, 0x00, 0x00, 0x04, 0xB0},
-                                  {op::kPcLeaving}}));
+    // Each run checks the protocol version with one identity round first.
+    const std::vector<Bytes> expected =
+        Concat({IdentityRequests(),
+                {{op::kDspWrite, 0x00, 0x01, 0x0E, 0x01, 0x3F, 0x80, 0x00, 0x01}, {op::kPcLeaving}},
+                IdentityRequests(),
+                {{op::kDspWrite, 0x00, 0x02, 0x0A, 0x01, 0x00, 0x00, 0x04, 0xB0}, {op::kPcLeaving}}});
+    ASSERT_TRUE(Eventually([&] { return processor.Received().size() >= expected.size(); }));
+    EXPECT_EQ(processor.Received(), expected);
 
     ASSERT_EQ(
         RunProgram(kCli, With({"set-band", "0", "3", "1", "1000", "3", "1.41"}, Host(server.port()))).status,
