@@ -55,7 +55,8 @@ bool TakeFlag(Args& args, const char* flag) {
 // empty), all before connecting; then connects and takes the first step. body gets the remaining
 // arguments.
 template <typename Check, typename Body>
-int WithDevice(const char* command, Args args, size_t argumentCount, FirstStep first, Check check, Body body) {
+int WithDevice(const char* command, Args args, size_t argumentCount, FirstStep first, Check check,
+               Body body) {
     ConnectionOptions options;
     if (auto bad = TakeConnectionOptions(args, options)) return Fail(std::string(command) + ": " + *bad);
     if (args.size() != argumentCount)
@@ -95,8 +96,10 @@ bool VerifyWrite(DeviceSession& session, const Image& written, std::string* erro
     const auto differs = std::mismatch(written.begin(), written.end(), read.begin());
     if (differs.first == written.end()) return true;
     char text[128];
-    std::snprintf(text, sizeof text, "verify: the processor's image differs at offset 0x%04zX (wrote 0x%02X, read 0x%02X)",
-                  size_t(differs.first - written.begin()), unsigned(*differs.first), unsigned(*differs.second));
+    std::snprintf(text, sizeof text,
+                  "verify: the processor's image differs at offset 0x%04zX (wrote 0x%02X, read 0x%02X)",
+                  size_t(differs.first - written.begin()), unsigned(*differs.first),
+                  unsigned(*differs.second));
     *error = text;
     return false;
 }
@@ -129,16 +132,19 @@ int RunWrite(const Args& args) {
         if (CheckModeFile(file[0], &error)) return {};
         return error.empty() ? kVersionNotSupported : error;
     };
-    return WithDevice("write", rest, 1, FirstStep::kFullRead, check, [&](DeviceSession& session, const Args& file) {
-        std::string error;
-        if (!LoadModeFile(file[0], &error)) return Fail(error.empty() ? kVersionNotSupported : error);
-        const Image written = Device().image;
-        if (!session.FullWrite(PendingSlotFromFileName(file[0]), &error))
-            return Fail(error + "; the processor now holds a partly written parameter set, write it again with: " +
-                        CommandLine("write", args));
-        if (verify && !VerifyWrite(session, written, &error)) return Fail(error);
-        return 0;
-    });
+    return WithDevice(
+        "write", rest, 1, FirstStep::kFullRead, check, [&](DeviceSession& session, const Args& file) {
+            std::string error;
+            if (!LoadModeFile(file[0], &error)) return Fail(error.empty() ? kVersionNotSupported : error);
+            const Image written = Device().image;
+            if (!session.FullWrite(PendingSlotFromFileName(file[0]), &error))
+                return Fail(
+                    error +
+                    "; the processor now holds a partly written parameter set, write it again with: " +
+                    CommandLine("write", args));
+            if (verify && !VerifyWrite(session, written, &error)) return Fail(error);
+            return 0;
+        });
 }
 
 int RunSet(const Args& args) {
@@ -174,13 +180,15 @@ int RunSetBand(const Args& args) {
             return "CODE is 0..21, FREQ 20..20000 Hz, GAIN -15..15 dB, Q 0.1..30";
         return {};
     };
-    return WithDevice("set-band", args, 6, FirstStep::kIdentity, check, [&](DeviceSession& session, const Args&) {
-        // The editors' rules: no gain for the pass and crossover codes, the Q range of the code.
-        send_band(int(set), int(band), uint8_t(code), int(freq), ClampBandGain(int(code), gain),
-                  ClampSetQ(int(code), q));
-        std::string error;
-        return session.AwaitReply(&error) ? 0 : Fail(error);
-    });
+    return WithDevice("set-band", args, 6, FirstStep::kIdentity, check,
+                      [&](DeviceSession& session, const Args&) {
+                          // The editors' rules: no gain for the pass and crossover codes, the Q range of the
+                          // code.
+                          send_band(int(set), int(band), uint8_t(code), int(freq),
+                                    ClampBandGain(int(code), gain), ClampSetQ(int(code), q));
+                          std::string error;
+                          return session.AwaitReply(&error) ? 0 : Fail(error);
+                      });
 }
 
 }  // namespace dsptune::cli

@@ -67,7 +67,8 @@ TEST_P(EndToEndTransport, WrongProtocolVersionGivesTwoIdentityRoundsAndTheMismat
 }
 
 TEST_P(EndToEndTransport, ClosingWithNoticePutsOpcode138OnTheWireLast) {
-    ASSERT_EQ(SynchronizeData().result, SyncResult::kComplete);  // SessionReady set: over TCP the queue is bypassed
+    ASSERT_EQ(SynchronizeData().result,
+              SyncResult::kComplete);  // SessionReady set: over TCP the queue is bypassed
     ASSERT_EQ(ReceivedAtLeast(FullReadRequests().size()).size(), FullReadRequests().size());
     processor.ClearReceived();
 

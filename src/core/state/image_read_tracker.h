@@ -16,8 +16,8 @@
 
 namespace dsptune {
 
-inline constexpr size_t kImageSize = 3518;  // the parameter image
-inline constexpr size_t kImageChunkSize = kMaxBlockData;                                    // 56
+inline constexpr size_t kImageSize = 3518;                // the parameter image
+inline constexpr size_t kImageChunkSize = kMaxBlockData;  // 56
 inline constexpr size_t kImageChunkCount = (kImageSize + kImageChunkSize - 1) / kImageChunkSize;  // 63
 
 // Image address of chunk index (56 * index) and its length (56, 46 for the last).

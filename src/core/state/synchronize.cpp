@@ -136,10 +136,16 @@ std::string ChunkAddresses(const std::vector<size_t>& indices) {
     return text;
 }
 
+// Asks for chunk index once the previous reply is in, as every waiting send does. The chunk counts as
+// asked for only from then on, so a late or misaddressed answer to the previous request cannot fill it.
 void RequestChunk(size_t index) {
+    LinkState& link = Link();
+    if (link.connected && !link.replyEvent.Wait(kReplyWait)) Trace("ReadImage wait timed out\n");
     const size_t address = ImageChunkAddress(index);
+    const uint8_t request[] = {op::kImageRead, uint8_t(address >> 8), uint8_t(address),
+                               uint8_t(ImageChunkLength(index))};
     Device().imageRead.Request(index);
-    SendBytes({op::kImageRead, int(address >> 8), int(address & 0xFF), int(ImageChunkLength(index)), -1});
+    SendPayload(request, false);
 }
 
 // Start and end of both workers: no status poll and a blank status report while they run.
@@ -161,7 +167,8 @@ SyncOutcome IdentifyProcessor() {
     // The reply to 127 is in place: every request above was answered before the next went out.
     if (result == SyncResult::kComplete && !ProtocolVersionMatches()) {
         result = ReadIdentity();
-        if (result == SyncResult::kComplete && !ProtocolVersionMatches()) result = SyncResult::kVersionMismatch;
+        if (result == SyncResult::kComplete && !ProtocolVersionMatches())
+            result = SyncResult::kVersionMismatch;
     }
     return {result, {}};
 }
@@ -208,7 +215,8 @@ SyncOutcome WriteImage() {
     const Image& image = Device().image;
     for (size_t i = 0; i < kImageChunkCount; ++i) {
         const size_t address = ImageChunkAddress(i);
-        const Bytes block = MakeBlock(op::kImageWrite, uint16_t(address), {&image[address], ImageChunkLength(i)});
+        const Bytes block =
+            MakeBlock(op::kImageWrite, uint16_t(address), {&image[address], ImageChunkLength(i)});
         if (!SendAcknowledged(block)) return WriteBrokeOff("image block at " + Hex16(address));
     }
     static constexpr uint8_t kStore[] = {op::kImageStore};

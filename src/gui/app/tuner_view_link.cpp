@@ -28,9 +28,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr TextPair kInformation{"信息", "Information"};
-constexpr TextPair kReadIncomplete{"读取设备参数不完整，已保留原有参数！未收到的数据块：",
-                                   "Reading the device parameters was incomplete, the previous parameters are kept! "
-                                   "Blocks not received: "};
+constexpr TextPair kReadIncomplete{
+    "读取设备参数不完整，已保留原有参数！未收到的数据块：",
+    "Reading the device parameters was incomplete, the previous parameters are kept! "
+    "Blocks not received: "};
 constexpr TextPair kWarning{"警告", "Warning"};
 
 }  // namespace
