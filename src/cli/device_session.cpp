@@ -1,9 +1,9 @@
 #include "cli/device_session.h"
 
-#include <cstdio>
 #include <cstring>
 #include <thread>
 
+#include "core/link/codec.h"
 #include "core/link/link_state.h"
 #include "core/link/senders.h"
 #include "core/link/simulated_hid_backend.h"
@@ -83,6 +83,26 @@ bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
     return false;
 }
 
+std::string DeviceSession::FailureText(const SyncOutcome& outcome) {
+    switch (outcome.result) {
+        case SyncResult::kComplete:
+            return {};
+        case SyncResult::kLinkLost: {
+            std::lock_guard guard(lock_);
+            return hostTimeout_ ? "主机超时，网络断开!" : "the connection to the processor was lost";
+        }
+        case SyncResult::kNoAnswer:
+            return "the processor did not answer";
+        case SyncResult::kVersionMismatch:
+            return VersionMismatchText();
+        case SyncResult::kImageIncomplete:
+            return "the parameter image arrived incomplete: no whole reply for the chunks at " + outcome.what;
+        case SyncResult::kNotAcknowledged:
+            return "the processor did not acknowledge the " + outcome.what;
+    }
+    return {};
+}
+
 bool DeviceSession::RunSynchronization(void (*start)(), intptr_t expected, std::string* error) {
     {
         std::lock_guard guard(lock_);
@@ -97,32 +117,33 @@ bool DeviceSession::RunSynchronization(void (*start)(), intptr_t expected, std::
     const std::optional<intptr_t> syncDone = syncDone_;
     guard.unlock();
     if (!done || hostBusy) {
-        *error = hostBusy ? "the host is busy with another client" : "发生错误，与设备数据同步超时……";
+        *error = hostBusy ? std::string("the host is busy with another client (") + kBusyMarker + ")"
+                          : "发生错误，与设备数据同步超时……";
         Close();  // the worker sees the link gone and ends
         JoinSynchronizationWorkers();
         return false;
     }
     JoinSynchronizationWorkers();
-    if (*syncDone != expected || !Link().sessionReady) {
-        guard.lock();
-        *error = hostTimeout_ ? "主机超时，网络断开!" : "the processor stopped answering";
+    const SyncOutcome outcome = LastSynchronization();
+    if (!outcome.ok()) {
+        *error = FailureText(outcome);
+        return false;
+    }
+    if (*syncDone != expected) {
+        *error = "the processor stopped answering";
         return false;
     }
     return true;
 }
 
+bool DeviceSession::Identify(std::string* error) {
+    const SyncOutcome outcome = IdentifyProcessor();
+    *error = FailureText(outcome);
+    return outcome.ok();
+}
+
 bool DeviceSession::FullRead(std::string* error) {
-    Device().imageBytesRead = 0;
-    if (!RunSynchronization(StartDelayReadSynchronizeData, 0, error)) {
-        if (!ProtocolVersionMatches()) *error = VersionMismatchText();
-        return false;
-    }
-    if (Device().imageBytesRead != kImageSize) {
-        *error = "the parameter image arrived incomplete (" + std::to_string(Device().imageBytesRead) +
-                 " of " + std::to_string(kImageSize) + " bytes)";
-        return false;
-    }
-    return true;
+    return RunSynchronization(StartDelayReadSynchronizeData, 0, error);
 }
 
 bool DeviceSession::FullWrite(int pendingSlot, std::string* error) {
@@ -145,8 +166,13 @@ bool DeviceSession::AwaitReply(std::string* error) {
         answered = true;
         link.replyEvent.Set();  // the reply is in: the next send need not wait for it again
     }
-    if (answered && link.connected) return true;
-    *error = "the processor did not answer";
+    if (!answered || !link.connected) {
+        *error = "the processor did not answer";
+        return false;
+    }
+    std::lock_guard guard(lock_);
+    if (parameterError_.empty()) return true;
+    *error = "the processor refused the value: " + parameterError_;
     return false;
 }
 
@@ -163,7 +189,8 @@ void DeviceSession::Send(int message, intptr_t wParam, intptr_t lParam) {
 }
 
 void DeviceSession::ShowParameterError(const std::string& text) {
-    std::fprintf(stderr, "dsptune-cli: Error: %s\n", text.c_str());
+    std::lock_guard guard(lock_);
+    parameterError_ = text;
 }
 
 }  // namespace dsptune::cli

@@ -11,6 +11,7 @@
 
 #include "cli/command.h"
 #include "core/link/link_events.h"
+#include "core/state/synchronize.h"
 
 namespace dsptune {
 class SimulatedProcessor;
@@ -39,12 +40,15 @@ class DeviceSession : public LinkEvents {
 
     // Opens the connection; on failure *error holds the one-line reason.
     bool Open(const ConnectionOptions& options, std::string* error);
-    // The full read; fails when the processor stays silent, speaks another protocol version, or the
-    // image did not arrive whole.
+    // The identity rounds alone: fails when the processor stays silent, the link goes or it speaks
+    // another protocol version.
+    bool Identify(std::string* error);
+    // The full read; fails as Identify does, or when the image did not arrive whole.
     bool FullRead(std::string* error);
     // The full write of the current image, then the select-and-store of pendingSlot (0..3, or -1).
+    // Fails when a request stayed unanswered after its resend or the link went.
     bool FullWrite(int pendingSlot, std::string* error);
-    // Waits for the reply to the last waiting send.
+    // Waits for the reply to the last waiting send; fails on none, and on a parameter-error reply.
     bool AwaitReply(std::string* error);
 
     void Post(int message, intptr_t wParam, intptr_t lParam) override;
@@ -54,6 +58,8 @@ class DeviceSession : public LinkEvents {
   private:
     // Runs one synchronisation worker and waits for its 1002 (wParam expected).
     bool RunSynchronization(void (*start)(), intptr_t expected, std::string* error);
+    // The one-line text of a procedure's end; empty when it completed.
+    std::string FailureText(const SyncOutcome& outcome);
     void Close();
 
     std::unique_ptr<SimulatedProcessor> simulated_;
@@ -63,6 +69,7 @@ class DeviceSession : public LinkEvents {
     std::optional<intptr_t> syncDone_;
     bool hostTimeout_ = false;
     bool hostBusy_ = false;
+    std::string parameterError_;  // the processor's parameter-error text, shown by the command
 };
 
 }  // namespace dsptune::cli

@@ -27,7 +27,7 @@ TEST_P(EndToEndTransport, FullReadMirrorsTheProcessor) {
     processor.Handle(Bytes{op::kSelectSlot, 2});
     processor.ClearReceived();
 
-    ASSERT_EQ(SynchronizeData(), 1);
+    ASSERT_EQ(SynchronizeData().result, SyncResult::kComplete);
     const std::vector<Bytes> expected = FullReadRequests();
     EXPECT_EQ(ReceivedAtLeast(expected.size()), OnWire(expected));
     EXPECT_TRUE(Device().image == image);
@@ -59,7 +59,7 @@ TEST_P(EndToEndTransport, FullWriteReassemblesTheImageAndStoresTheFileSlot) {
 TEST_P(EndToEndTransport, WrongProtocolVersionGivesTwoIdentityRoundsAndTheMismatchText) {
     processor.SetProtocolVersion(17);
 
-    EXPECT_EQ(SynchronizeData(), 0);
+    EXPECT_EQ(SynchronizeData().result, SyncResult::kVersionMismatch);
     const std::vector<Bytes> expected = Concat({IdentityRequests(), IdentityRequests()});
     EXPECT_EQ(ReceivedAtLeast(expected.size()), OnWire(expected));
     EXPECT_EQ(VersionMismatchText(), "E:ROWAN_11 通信版本不匹配!");
@@ -67,7 +67,8 @@ TEST_P(EndToEndTransport, WrongProtocolVersionGivesTwoIdentityRoundsAndTheMismat
 }
 
 TEST_P(EndToEndTransport, ClosingWithNoticePutsOpcode138OnTheWireLast) {
-    ASSERT_EQ(SynchronizeData(), 1);  // SessionReady set: over TCP the queue is bypassed
+    ASSERT_EQ(SynchronizeData().result,
+              SyncResult::kComplete);  // SessionReady set: over TCP the queue is bypassed
     ASSERT_EQ(ReceivedAtLeast(FullReadRequests().size()).size(), FullReadRequests().size());
     processor.ClearReceived();
 
@@ -97,7 +98,7 @@ TEST_P(EndToEndTransport, GarbageAnswersNeverCorruptTheImage) {
     BuildDefaultImage(factory);
     EXPECT_TRUE(Device().image == factory);
 
-    ASSERT_EQ(SynchronizeData(), 1);
+    ASSERT_EQ(SynchronizeData().result, SyncResult::kComplete);
     EXPECT_TRUE(Device().image == image);
 }
 

@@ -79,7 +79,7 @@ TEST_F(EndToEndTcp, NoiseAndBadChecksumsOnTheLineNeverReachTheImage) {
     Link().networkMode = true;
     ASSERT_EQ(ConnectTcp("127.0.0.1", host.port()), 1);
 
-    ASSERT_EQ(SynchronizeData(), 1);
+    ASSERT_EQ(SynchronizeData().result, SyncResult::kComplete);
     EXPECT_TRUE(Device().image == image);
     EXPECT_EQ(Device().identity.protocolVersion(), 20u);
     EXPECT_EQ(Device().machineApplied, processor.machineSettings());
@@ -97,7 +97,7 @@ class EndToEndCoalesce : public EndToEndTcp, public ::testing::WithParamInterfac
 // processor gives only once the simulated key has been pressed.
 TEST_P(EndToEndCoalesce, TwoWritesToOneAddressWhileSessionReady) {
     ASSERT_TRUE(Connect(Transport::kTcp));
-    ASSERT_EQ(SynchronizeData(), 1);
+    ASSERT_EQ(SynchronizeData().result, SyncResult::kComplete);
     ASSERT_TRUE(Link().replyEvent.Wait(kReplyWait));  // the last reply of the read is in
     processor.ClearReceived();
 

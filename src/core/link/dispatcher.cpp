@@ -21,6 +21,7 @@ constexpr size_t kBlockHeader = 5;      // report id / channel, opcode, address 
 constexpr size_t kMaxTextBytes = 58;    // message bytes a text reply may span
 constexpr size_t kExtrasFrom = 4;       // opcode 127: device extras at m[4..9], taken only when all arrived
 constexpr size_t kRemoteReadSize = 16;  // opcode 98: remote block bytes 0..15
+constexpr size_t kModeSlotCount = 4;    // opcode 7: slots 0..3 (M1..M4)
 
 // EQ-block records above the EQ sets that opcode 134 addresses as a whole.
 constexpr size_t kRoomLevelSize = kRoomGeometryOffset - kRoomLevelOffset;  // record A, 32 bytes
@@ -130,7 +131,7 @@ void Decode(const Message& m) {
     LinkState& link = Link();
     switch (m.opcode()) {
         case op::kGetSlot:
-            if (m.Has(3)) link.currentModeSlot = m[2];
+            if (m.Has(3) && m[2] < kModeSlotCount) link.currentModeSlot = m[2];
             break;
         case op::kDspWrite:
             link.parametersModified = true;
@@ -145,8 +146,9 @@ void Decode(const Message& m) {
             if (m.Has(kBlockHeader)) StoreClipped(device.plugMemory, m.address(), m.blockData());
             break;
         case op::kImageRead:
-            if (m.Has(kBlockHeader))
-                device.imageBytesRead += StoreClipped(device.image, m.address(), m.blockData());
+            // A running full read takes the reply into its staging copy; otherwise it goes to the image.
+            if (m.Has(kBlockHeader) && !device.imageRead.Offer(m.address(), m.blockData()))
+                StoreClipped(device.image, m.address(), m.blockData());
             break;
         case op::kLearnKey:
             OnRemoteProgress(m);
@@ -184,10 +186,10 @@ void Dispatch(const uint8_t* m, size_t length) {
     const Message message(m, length);
     const uint8_t opcode = message.opcode();
     if (opcode == op::kLoadSlot || opcode == op::kResetSlot) {
-        // The device switched its parameters: release the sender, then read everything again.
+        // The device switched its parameters: release the sender, then read everything again. Never two
+        // procedures at once: while one runs, the message only releases the sender.
         Link().replyEvent.Set();
-        Trace("Start thread:SynchronizeData\n");
-        StartDelayReadSynchronizeData();
+        if (StartDelayReadUnlessSynchronizing()) Trace("Start thread:SynchronizeData\n");
         return;
     }
     Decode(message);

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/link/codec.h"
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
@@ -21,14 +22,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr size_t kImageChunk = kMaxBlockData;                                  // 56 bytes per request
-constexpr size_t kImageChunks = (kImageSize + kImageChunk - 1) / kImageChunk;  // 63
-
 // Worker threads of the synchronisation procedures. Finished workers are joined when the next one
 // starts; the owner joins the rest before it goes away.
 class WorkerRegistry {
   public:
-    void Start(void (*body)()) {
+    // Starts body on its own thread; with onlyWhenIdle, not while another worker still runs. Returns
+    // true when it started.
+    bool Start(void (*body)(), bool onlyWhenIdle = false) {
         auto done = std::make_shared<std::atomic<bool>>(false);
         std::vector<std::thread> finished;
         {
@@ -37,6 +37,7 @@ class WorkerRegistry {
                                           [](const Worker& worker) { return !*worker.done; });
             for (auto it = running; it != workers_.end(); ++it) finished.push_back(std::move(it->thread));
             workers_.erase(running, workers_.end());
+            if (onlyWhenIdle && !workers_.empty()) return false;
             workers_.push_back({std::thread([body, done] {
                                     body();
                                     *done = true;
@@ -44,6 +45,7 @@ class WorkerRegistry {
                                 done});
         }
         for (std::thread& thread : finished) thread.join();
+        return true;
     }
 
     // Joins until no worker is left, including workers started while joining.
@@ -73,14 +75,77 @@ WorkerRegistry& Workers() {
     return registry;
 }
 
-// Model name, protocol version, MCU and DSP version texts. False once the link is gone.
-bool ReadIdentity() {
-    SendBytes({op::kModelName, -1});
-    SendBytes({op::kProtocolVersion, -1});
+std::mutex lastOutcomeLock;
+SyncOutcome lastOutcome;
+
+void RecordOutcome(SyncOutcome outcome) {
+    std::lock_guard guard(lastOutcomeLock);
+    lastOutcome = std::move(outcome);
+}
+
+// Waits for the reply to the request just sent; once it is in, the event is set again so that the next
+// waiting send goes out at once, as it would have after waiting for that reply itself.
+bool AwaitOwnReply() {
+    LinkState& link = Link();
+    if (!link.connected || !link.replyEvent.Wait(kReplyWait)) return false;
+    link.replyEvent.Set();
+    return link.connected;
+}
+
+SyncResult Unanswered() {
+    return Link().connected ? SyncResult::kNoAnswer : SyncResult::kLinkLost;
+}
+
+SyncOutcome LinkLost() {
+    return {SyncResult::kLinkLost, {}};
+}
+
+// One identity round; each request is answered before the next goes out.
+SyncResult ReadIdentity() {
+    for (const int opcode : {op::kModelName, op::kProtocolVersion, op::kMcuVersion, op::kDspVersion}) {
+        SendBytes({opcode, -1});
+        if (!AwaitOwnReply()) return Unanswered();
+    }
+    return SyncResult::kComplete;
+}
+
+// A write request once the previous reply is in, sent once more when its own reply does not come.
+bool SendAcknowledged(std::span<const uint8_t> payload) {
+    SendPayload(payload, true);
+    if (AwaitOwnReply()) return true;
     if (!Link().connected) return false;
-    SendBytes({op::kMcuVersion, -1});
-    SendBytes({op::kDspVersion, -1});
-    return Link().connected;
+    Trace("Write not acknowledged, sending it again\n");
+    SendPayload(payload, false);
+    return AwaitOwnReply();
+}
+
+// The write stopped at request: unanswered, or the link went away on the way.
+SyncOutcome WriteBrokeOff(std::string request) {
+    return {Link().connected ? SyncResult::kNotAcknowledged : SyncResult::kLinkLost, std::move(request)};
+}
+
+std::string Hex16(size_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04zX", value);
+    return text;
+}
+
+std::string ChunkAddresses(const std::vector<size_t>& indices) {
+    std::string text;
+    for (size_t index : indices) text += (text.empty() ? "" : ", ") + Hex16(ImageChunkAddress(index));
+    return text;
+}
+
+// Asks for chunk index once the previous reply is in, as every waiting send does. The chunk counts as
+// asked for only from then on, so a late or misaddressed answer to the previous request cannot fill it.
+void RequestChunk(size_t index) {
+    LinkState& link = Link();
+    if (link.connected && !link.replyEvent.Wait(kReplyWait)) Trace("ReadImage wait timed out\n");
+    const size_t address = ImageChunkAddress(index);
+    const uint8_t request[] = {op::kImageRead, uint8_t(address >> 8), uint8_t(address),
+                               uint8_t(ImageChunkLength(index))};
+    Device().imageRead.Request(index);
+    SendPayload(request, false);
 }
 
 // Start and end of both workers: no status poll and a blank status report while they run.
@@ -95,52 +160,78 @@ void ResumePolling() {
     Link().pollAllowed = true;
 }
 
-size_t ChunkLength(size_t index) {
-    return std::min(kImageChunk, kImageSize - index * kImageChunk);
-}
-
 }  // namespace
 
-int SynchronizeData() {
+SyncOutcome IdentifyProcessor() {
+    SyncResult result = ReadIdentity();
+    // The reply to 127 is in place: every request above was answered before the next went out.
+    if (result == SyncResult::kComplete && !ProtocolVersionMatches()) {
+        result = ReadIdentity();
+        if (result == SyncResult::kComplete && !ProtocolVersionMatches())
+            result = SyncResult::kVersionMismatch;
+    }
+    return {result, {}};
+}
+
+SyncOutcome SynchronizeData() {
     LinkState& link = Link();
     link.sessionReady = false;
-    if (!ReadIdentity()) return 0;
-    // The reply to 127 is in place: every send above waited for the previous reply.
-    if (!ProtocolVersionMatches() && (!ReadIdentity() || !ProtocolVersionMatches())) return 0;
+    if (SyncOutcome identity = IdentifyProcessor(); !identity.ok()) return identity;
     SendBytes({op::kGetSlot, -1});
-    if (!link.connected) return 0;
-    ReadImage();
+    if (!link.connected) return LinkLost();
+    if (SyncOutcome image = ReadWholeImage(); !image.ok()) return image;
     SendBytes({op::kReadMachine, -1});
-    if (!link.connected) return 0;
+    if (!link.connected) return LinkLost();
     DecodeImage();
-    if (!link.connected) return 0;
+    if (!link.connected) return LinkLost();
     SendBytes({op::kReadRemote, -1});
     link.parametersModified = false;
     link.sessionReady = true;
     std::this_thread::sleep_for(50ms);
-    return 1;
+    return {};
 }
 
 void ReadImage() {
-    for (size_t i = 0; i < kImageChunks; ++i) {
-        const size_t address = i * kImageChunk;
-        SendBytes({op::kImageRead, int(address >> 8), int(address & 0xFF), int(ChunkLength(i)), -1});
-    }
+    for (size_t i = 0; i < kImageChunkCount; ++i) RequestChunk(i);
 }
 
-void WriteImage() {
-    const Image& image = Device().image;
-    for (size_t i = 0; i < kImageChunks; ++i) {
-        const size_t address = i * kImageChunk;
-        WriteBlock(op::kImageWrite, uint8_t(address >> 8), uint8_t(address), uint8_t(ChunkLength(i)),
-                   &image[address]);
+SyncOutcome ReadWholeImage() {
+    ImageReadTracker& tracker = Device().imageRead;
+    tracker.Begin();
+    ReadImage();
+    // The last reply is still on its way; a chunk missing once the replies stop is asked for again.
+    if (!tracker.AwaitRequested(kReplyWait) && Link().connected) {
+        for (size_t index : tracker.Missing()) RequestChunk(index);
+        tracker.AwaitRequested(kReplyWait);
     }
-    SendBytes({op::kImageStore, -1});
+    tracker.End();
+    const bool complete = tracker.CommitTo(Device().image);
+    if (!Link().connected) return LinkLost();
+    if (complete) return {};
+    return {SyncResult::kImageIncomplete, ChunkAddresses(tracker.Missing())};
+}
+
+SyncOutcome WriteImage() {
+    const Image& image = Device().image;
+    for (size_t i = 0; i < kImageChunkCount; ++i) {
+        const size_t address = ImageChunkAddress(i);
+        const Bytes block =
+            MakeBlock(op::kImageWrite, uint16_t(address), {&image[address], ImageChunkLength(i)});
+        if (!SendAcknowledged(block)) return WriteBrokeOff("image block at " + Hex16(address));
+    }
+    static constexpr uint8_t kStore[] = {op::kImageStore};
+    if (!SendAcknowledged(kStore)) return WriteBrokeOff("image store (opcode 50)");
+    return {};
+}
+
+SyncOutcome LastSynchronization() {
+    std::lock_guard guard(lastOutcomeLock);
+    return lastOutcome;
 }
 
 void DelayReadSynchronizeDataThreadProc() {
     PausePolling();
-    SynchronizeData();
+    RecordOutcome(SynchronizeData());
     PostLinkEvent(kMsgSyncDone, 0, 0);
     ResumePolling();
     Trace("End thread: Delay Read SynchronizeData\n");
@@ -150,10 +241,12 @@ void SynchronizeWriteThreadProc() {
     LinkState& link = Link();
     PausePolling();
     link.sessionReady = false;
-    WriteImage();
+    SyncOutcome outcome = WriteImage();
     link.sessionReady = true;
     std::this_thread::sleep_for(50ms);
-    link.parametersModified = false;
+    // A write that broke off leaves the processor with another set than the editor's.
+    if (outcome.ok()) link.parametersModified = false;
+    RecordOutcome(std::move(outcome));
     PostLinkEvent(kMsgSyncDone, 1, 0);
     ResumePolling();
     Trace("End thread: SynchronizeWriteThreadProc\n");
@@ -167,6 +260,9 @@ void StartSynchronizeWrite() {
 }
 void JoinSynchronizationWorkers() {
     Workers().JoinAll();
+}
+bool StartDelayReadUnlessSynchronizing() {
+    return Workers().Start(DelayReadSynchronizeDataThreadProc, true);
 }
 
 int PendingSlotFromFileName(std::string_view path) {

@@ -287,6 +287,8 @@ TEST_F(DispatcherTest, EachMessageChangesOnlyItsTargetAndSetsReplyEvent) {
         {"146 too short", Tcp(Cat({146}, Seq(13))), nothing},
         {"14 too short", Tcp(Cat({14}, Seq(29))), nothing},
         {"7 without a slot", Tcp({7}), nothing},
+        {"7 slot 4 is no slot", Usb({7, 4}), nothing},
+        {"7 slot 9 is no slot", Tcp({7, 9}), nothing},
         {"18 plug-controller frame", Usb({18, 3, 1, 2, 3}), nothing},
         {"49", Usb({49, 0, 0, 56}), nothing},
         {"50", Usb({50}), nothing},

@@ -58,7 +58,7 @@ TEST_F(SynchronizeTest, WriteImageSendsTheWholeImageThenStores) {
 }
 
 // Answers every report through the dispatcher: 127 with the given protocol version, 128 with a model
-// name, everything else with its bare opcode.
+// name, 48 with the zero bytes asked for at the asked address, everything else with its bare opcode.
 class IdentityDevice : public ReportWriter {
   public:
     explicit IdentityDevice(uint8_t version) : version_(version) {}
@@ -72,6 +72,10 @@ class IdentityDevice : public ReportWriter {
         Bytes reply{kReportId, opcode};
         if (opcode == 127) reply.push_back(version_);
         if (opcode == 128) reply.insert(reply.end(), {'R', 'O', 'W', 'A', 'N', 0});
+        if (opcode == 48) {
+            reply.insert(reply.end(), report.begin() + 2, report.begin() + 5);
+            reply.resize(reply.size() + report[4], 0);
+        }
         Dispatch(reply.data(), reply.size());
         return int(report.size());
     }
@@ -93,10 +97,10 @@ TEST_F(SynchronizeTest, FullReadRetriesTheIdentityOnceOnAWrongVersion) {
     const struct {
         uint8_t version;
         Bytes opcodes;
-        int result;
+        SyncResult result;
     } cases[] = {
-        {17, {128, 127, 129, 126, 128, 127, 129, 126}, 0},
-        {20, fullRead, 1},
+        {17, {128, 127, 129, 126, 128, 127, 129, 126}, SyncResult::kVersionMismatch},
+        {20, fullRead, SyncResult::kComplete},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.version));
@@ -106,11 +110,12 @@ TEST_F(SynchronizeTest, FullReadRetriesTheIdentityOnceOnAWrongVersion) {
         Link().sessionReady = true;
         Link().parametersModified = true;
 
-        EXPECT_EQ(SynchronizeData(), c.result);
+        const bool complete = c.result == SyncResult::kComplete;
+        EXPECT_EQ(SynchronizeData().result, c.result);
         EXPECT_EQ(device.Opcodes(), c.opcodes);
-        EXPECT_EQ(Link().sessionReady, c.result == 1);
-        EXPECT_EQ(Link().parametersModified, c.result == 0);
-        EXPECT_EQ(ProtocolVersionMatches(), c.result == 1);
+        EXPECT_EQ(Link().sessionReady, complete);
+        EXPECT_EQ(Link().parametersModified, !complete);
+        EXPECT_EQ(ProtocolVersionMatches(), complete);
         Link().usb = &usb;
     }
     EXPECT_EQ(VersionMismatchText(), "E:ROWAN_14 通信版本不匹配!");  // version 20 shown in hex
