@@ -61,7 +61,7 @@ TEST_F(ModeFiles, LoadRestoresTheImageAndDecodesIt) {
     EXPECT_EQ(Device().image, saved);
     EXPECT_EQ(Device().pitchDisplay, 2);
     EXPECT_TRUE(
-        std::equal(Device().eqBlock.begin(), Device().eqBlock.begin() + kEqBlockRefreshSize, saved.begin()));
+        std::equal(Device().eqBlock.begin(), Device().eqBlock.begin() + kEqBlockSize, saved.begin()));
 }
 
 TEST_F(ModeFiles, LoadClampsTheInputSourceToTheConnectedModel) {
