@@ -60,7 +60,7 @@ void DecodeImage() {
     const Image& image = device.image;
     WorkingValues& working = Working();
 
-    std::copy_n(image.begin(), kEqBlockRefreshSize, device.eqBlock.begin());
+    std::copy_n(image.begin(), kEqBlockSize, device.eqBlock.begin());
     working.room = DecodeRoomGeometry(&image[kRoomGeometryOffset]);
     DecodeCompressors(image, working);
     DecodeOutsideTable(image, working);

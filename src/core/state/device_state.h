@@ -16,7 +16,6 @@ namespace dsptune {
 
 inline constexpr size_t kEqSetsSize = 1358;          // 16 EQ sets of 7-byte band records
 inline constexpr size_t kEqBlockSize = 1422;         // working copy of image bytes 0..1421
-inline constexpr size_t kEqBlockRefreshSize = 1415;  // bytes 0..1414 refreshed from the image on decode
 inline constexpr size_t kRoomLevelOffset = 1358;     // eight floats
 inline constexpr size_t kRoomGeometryOffset = 1390;  // 20 bytes
 inline constexpr size_t kRoomGeometrySize = 20;
