@@ -66,10 +66,7 @@ class ScriptedRead : public EndToEndCli {
 
 // Each case reads from its own scripted host.
 void ScriptedRead::Run(const std::vector<ReadCase>& cases) {
-    // A distinct image whose bytes behind the refreshed part of the EQ block are zero: a mode file takes
-    // those from the EQ block, which a read leaves as it was.
-    Image image = DistinctImage();
-    std::fill(image.begin() + kEqBlockRefreshSize, image.begin() + kEqBlockSize, 0);
+    const Image image = DistinctImage();
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedHost host(c.script);
