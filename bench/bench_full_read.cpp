@@ -101,11 +101,11 @@ void BM_FullRead(benchmark::State& state, Transport transport) {
             return;
         }
         const Clock::time_point start = Clock::now();
-        const int done = SynchronizeData(connection.session());
+        const bool done = SynchronizeData(connection.session()).ok();
         const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
         state.SetIterationTime(elapsed);
         total += elapsed;
-        if (done != 1) {
+        if (!done) {
             state.SkipWithError("the full read stopped early");
             return;
         }

@@ -1,10 +1,12 @@
 // The commands that talk to a processor: info, read, write, set, set-band.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 #include "cli/command.h"
 #include "cli/device_session.h"
+#include "core/dsp/band_rules.h"
 #include "core/dsp/eq_sets.h"
 #include "core/eq/eq_send.h"
 #include "core/state/mode_file.h"
@@ -33,11 +35,26 @@ std::string Accept(const Args&) {
     return {};
 }
 
+// What a command learns from the processor before its own work.
+enum class FirstStep {
+    kFullRead,  // the whole state, as the editor reads it on connecting
+    kIdentity,  // the identity rounds: enough to know the protocol version
+};
+
+// Takes flag out of args; true when it was there.
+bool TakeFlag(Args& args, const char* flag) {
+    const auto found = std::find(args.begin(), args.end(), flag);
+    if (found == args.end()) return false;
+    args.erase(found);
+    return true;
+}
+
 // Parses the connection options and checks the command's own arguments with check (an error text, or
-// empty), all before connecting; then connects and, when asked, reads the processor's whole state
-// first (as the editor does on connecting). body gets the remaining arguments.
+// empty), all before connecting; then connects and takes the first step. body gets the remaining
+// arguments.
 template <typename Check, typename Body>
-int WithDevice(const char* command, Args args, size_t argumentCount, bool readFirst, Check check, Body body) {
+int WithDevice(const char* command, Args args, size_t argumentCount, FirstStep first, Check check,
+               Body body) {
     ConnectionOptions options;
     if (auto bad = TakeConnectionOptions(args, options)) return Fail(std::string(command) + ": " + *bad);
     if (args.size() != argumentCount)
@@ -47,14 +64,48 @@ int WithDevice(const char* command, Args args, size_t argumentCount, bool readFi
     DeviceSession session;
     std::string error;
     if (!session.Open(options, &error)) return Fail(error);
-    if (readFirst && !session.FullRead(&error)) return Fail(error);
+    const bool ready = first == FirstStep::kFullRead ? session.FullRead(&error) : session.Identify(&error);
+    if (!ready) return Fail(error);
     return body(session, args);
+}
+
+// The command line that runs command with args again, arguments with spaces or quotes quoted.
+std::string CommandLine(const char* command, const Args& args) {
+    std::string line = std::string("dsptune-cli ") + command;
+    for (const std::string& a : args) {
+        if (a.find_first_of(" \t'\"") == std::string::npos) {
+            line += " " + a;
+            continue;
+        }
+        line += " '";
+        for (char c : a) line += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        line += "'";
+    }
+    return line;
+}
+
+// Reads the processor's image back and compares it with the one written; names the first difference.
+bool VerifyWrite(DeviceSession& session, const Image& written, std::string* error) {
+    if (!session.FullRead(error)) {
+        *error = "verify: " + *error;
+        return false;
+    }
+    const Image& read = session.core().device.image;
+    const auto differs = std::mismatch(written.begin(), written.end(), read.begin());
+    if (differs.first == written.end()) return true;
+    char text[128];
+    std::snprintf(text, sizeof text,
+                  "verify: the processor's image differs at offset 0x%04zX (wrote 0x%02X, read 0x%02X)",
+                  size_t(differs.first - written.begin()), unsigned(*differs.first),
+                  unsigned(*differs.second));
+    *error = text;
+    return false;
 }
 
 }  // namespace
 
 int RunInfo(const Args& args) {
-    return WithDevice("info", args, 0, true, Accept, [](DeviceSession& session, const Args&) {
+    return WithDevice("info", args, 0, FirstStep::kFullRead, Accept, [](DeviceSession& session, const Args&) {
         const IdentityRecord& id = session.core().device.identity;
         std::printf("model: %s\nprotocol version: %u\nMCU version: %s\nDSP version: %s\ncurrent slot: M%d\n",
                     id.modelName().c_str(), id.protocolVersion(), id.mcuVersion().c_str(),
@@ -64,26 +115,36 @@ int RunInfo(const Args& args) {
 }
 
 int RunRead(const Args& args) {
-    return WithDevice("read", args, 1, true, Accept, [](DeviceSession& session, const Args& rest) {
-        std::string error;
-        return SaveModeFile(session.core().device, rest[0], &error) ? 0 : Fail(error);
-    });
+    return WithDevice("read", args, 1, FirstStep::kFullRead, Accept,
+                      [](DeviceSession& session, const Args& rest) {
+                          std::string error;
+                          return SaveModeFile(session.core().device, rest[0], &error) ? 0 : Fail(error);
+                      });
 }
 
 int RunWrite(const Args& args) {
+    Args rest = args;
+    const bool verify = TakeFlag(rest, "--verify");
     // The file is checked before connecting, so a bad file fails at once rather than after a full read.
-    const auto check = [](const Args& rest) -> std::string {
+    const auto check = [](const Args& file) -> std::string {
         std::string error;
-        if (CheckModeFile(rest[0], &error)) return {};
+        if (CheckModeFile(file[0], &error)) return {};
         return error.empty() ? kVersionNotSupported : error;
     };
-    return WithDevice("write", args, 1, true, check, [](DeviceSession& session, const Args& rest) {
-        std::string error;
-        if (!LoadModeFile(session.core(), rest[0], &error))
-            return Fail(error.empty() ? kVersionNotSupported : error);
-        if (!session.FullWrite(PendingSlotFromFileName(rest[0]), &error)) return Fail(error);
-        return 0;
-    });
+    return WithDevice(
+        "write", rest, 1, FirstStep::kFullRead, check, [&](DeviceSession& session, const Args& file) {
+            std::string error;
+            if (!LoadModeFile(session.core(), file[0], &error))
+                return Fail(error.empty() ? kVersionNotSupported : error);
+            const Image written = session.core().device.image;
+            if (!session.FullWrite(PendingSlotFromFileName(file[0]), &error))
+                return Fail(
+                    error +
+                    "; the processor now holds a partly written parameter set, write it again with: " +
+                    CommandLine("write", args));
+            if (verify && !VerifyWrite(session, written, &error)) return Fail(error);
+            return 0;
+        });
 }
 
 int RunSet(const Args& args) {
@@ -98,7 +159,7 @@ int RunSet(const Args& args) {
             return "module " + rest[0] + " address " + rest[1] + " is not a single-value parameter";
         return {};
     };
-    return WithDevice("set", args, 3, false, check, [&](DeviceSession& session, const Args&) {
+    return WithDevice("set", args, 3, FirstStep::kIdentity, check, [&](DeviceSession& session, const Args&) {
         SetParameter(session.core(), uint8_t(module), uint8_t(address), value);
         std::string error;
         return session.AwaitReply(&error) ? 0 : Fail(error);
@@ -119,11 +180,15 @@ int RunSetBand(const Args& args) {
             return "CODE is 0..21, FREQ 20..20000 Hz, GAIN -15..15 dB, Q 0.1..30";
         return {};
     };
-    return WithDevice("set-band", args, 6, false, check, [&](DeviceSession& session, const Args&) {
-        send_band(session.core(), int(set), int(band), uint8_t(code), int(freq), gain, q);
-        std::string error;
-        return session.AwaitReply(&error) ? 0 : Fail(error);
-    });
+    return WithDevice("set-band", args, 6, FirstStep::kIdentity, check,
+                      [&](DeviceSession& session, const Args&) {
+                          // The editors' rules: no gain for the pass and crossover codes, the Q range of the
+                          // code.
+                          send_band(session.core(), int(set), int(band), uint8_t(code), int(freq),
+                                    ClampBandGain(int(code), gain), ClampSetQ(int(code), q));
+                          std::string error;
+                          return session.AwaitReply(&error) ? 0 : Fail(error);
+                      });
 }
 
 }  // namespace dsptune::cli

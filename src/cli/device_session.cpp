@@ -1,9 +1,9 @@
 #include "cli/device_session.h"
 
-#include <cstdio>
 #include <cstring>
 #include <thread>
 
+#include "core/link/codec.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/synchronize.h"
@@ -76,6 +76,26 @@ bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
     return false;
 }
 
+std::string DeviceSession::FailureText(const SyncOutcome& outcome) {
+    switch (outcome.result) {
+        case SyncResult::kComplete:
+            return {};
+        case SyncResult::kLinkLost: {
+            std::lock_guard guard(lock_);
+            return hostTimeout_ ? "主机超时，网络断开!" : "the connection to the processor was lost";
+        }
+        case SyncResult::kNoAnswer:
+            return "the processor did not answer";
+        case SyncResult::kVersionMismatch:
+            return VersionMismatchText(session_.device);
+        case SyncResult::kImageIncomplete:
+            return "the parameter image arrived incomplete: no whole reply for the chunks at " + outcome.what;
+        case SyncResult::kNotAcknowledged:
+            return "the processor did not acknowledge the " + outcome.what;
+    }
+    return {};
+}
+
 bool DeviceSession::RunSynchronization(void (*start)(Session&), SyncDirection expected, std::string* error) {
     {
         std::lock_guard guard(lock_);
@@ -87,36 +107,36 @@ bool DeviceSession::RunSynchronization(void (*start)(Session&), SyncDirection ex
     const bool done =
         changed_.wait_for(guard, kSynchronizationTimeout, [&] { return syncDone_ || hostBusy_; });
     const bool hostBusy = hostBusy_;
-    const std::optional<SyncResult> syncDone = syncDone_;
+    const std::optional<SyncDirection> syncDone = syncDone_;
     guard.unlock();
     if (!done || hostBusy) {
-        *error = hostBusy ? "the host is busy with another client" : "发生错误，与设备数据同步超时……";
+        *error = hostBusy ? std::string("the host is busy with another client (") + kBusyMarker + ")"
+                          : "发生错误，与设备数据同步超时……";
         Close();  // the worker sees the link gone and ends
         JoinSynchronizationWorkers(session_);
         return false;
     }
     JoinSynchronizationWorkers(session_);
-    if (syncDone->direction != expected || !session_.link.sessionReady) {
-        guard.lock();
-        *error = hostTimeout_ ? "主机超时，网络断开!" : "the processor stopped answering";
+    const SyncOutcome outcome = session_.LastSynchronization();
+    if (!outcome.ok()) {
+        *error = FailureText(outcome);
+        return false;
+    }
+    if (*syncDone != expected) {
+        *error = "the processor stopped answering";
         return false;
     }
     return true;
 }
 
+bool DeviceSession::Identify(std::string* error) {
+    const SyncOutcome outcome = IdentifyProcessor(session_);
+    *error = FailureText(outcome);
+    return outcome.ok();
+}
+
 bool DeviceSession::FullRead(std::string* error) {
-    DeviceState& device = session_.device;
-    device.imageBytesRead = 0;
-    if (!RunSynchronization(StartDelayReadSynchronizeData, SyncDirection::kRead, error)) {
-        if (!ProtocolVersionMatches(device)) *error = VersionMismatchText(device);
-        return false;
-    }
-    if (device.imageBytesRead != kImageSize) {
-        *error = "the parameter image arrived incomplete (" + std::to_string(device.imageBytesRead) + " of " +
-                 std::to_string(kImageSize) + " bytes)";
-        return false;
-    }
-    return true;
+    return RunSynchronization(StartDelayReadSynchronizeData, SyncDirection::kRead, error);
 }
 
 bool DeviceSession::FullWrite(int pendingSlot, std::string* error) {
@@ -126,14 +146,19 @@ bool DeviceSession::FullWrite(int pendingSlot, std::string* error) {
 }
 
 bool DeviceSession::AwaitReply(std::string* error) {
-    if (session_.WaitUntilSent(kReplyWait)) return true;
-    *error = "the processor did not answer";
+    if (!session_.WaitUntilSent(kReplyWait)) {
+        *error = "the processor did not answer";
+        return false;
+    }
+    std::lock_guard guard(lock_);
+    if (parameterError_.empty()) return true;
+    *error = "the processor refused the value: " + parameterError_;
     return false;
 }
 
-void DeviceSession::SyncFinished(const SyncResult& result) {
+void DeviceSession::SyncFinished(const SyncFinishedEvent& event) {
     std::lock_guard guard(lock_);
-    syncDone_ = result;
+    syncDone_ = event.direction;
     changed_.notify_all();
 }
 
@@ -152,7 +177,8 @@ void DeviceSession::HostBusy() {
 void DeviceSession::RemoteProgress(uint8_t) {}
 
 void DeviceSession::ParameterError(const ParameterErrorReport& report) {
-    std::fprintf(stderr, "dsptune-cli: Error: %s\n", ParameterErrorText(report).c_str());
+    std::lock_guard guard(lock_);
+    parameterError_ = ParameterErrorText(report);
 }
 
 std::string ParameterErrorText(const ParameterErrorReport& report) {

@@ -12,6 +12,7 @@
 #include "cli/command.h"
 #include "core/state/session.h"
 #include "core/state/session_events.h"
+#include "core/state/synchronize.h"
 
 namespace dsptune {
 class SimulatedProcessor;
@@ -42,15 +43,18 @@ class DeviceSession : public SessionEvents {
 
     // Opens the connection; on failure *error holds the one-line reason.
     bool Open(const ConnectionOptions& options, std::string* error);
-    // The full read; fails when the processor stays silent, speaks another protocol version, or the
-    // image did not arrive whole.
+    // The identity rounds alone: fails when the processor stays silent, the link goes or it speaks
+    // another protocol version.
+    bool Identify(std::string* error);
+    // The full read; fails as Identify does, or when the image did not arrive whole.
     bool FullRead(std::string* error);
     // The full write of the current image, then the select-and-store of pendingSlot (0..3, or -1).
+    // Fails when a request stayed unanswered after its resend or the link went.
     bool FullWrite(int pendingSlot, std::string* error);
-    // Waits until everything sent went out and the last send was answered.
+    // Waits for the reply to the last waiting send; fails on none, and on a parameter-error reply.
     bool AwaitReply(std::string* error);
 
-    void SyncFinished(const SyncResult& result) override;
+    void SyncFinished(const SyncFinishedEvent& event) override;
     void HostTimeout() override;
     void HostBusy() override;
     void RemoteProgress(uint8_t value) override;
@@ -59,6 +63,8 @@ class DeviceSession : public SessionEvents {
   private:
     // Runs one synchronisation worker and waits for its end in the expected direction.
     bool RunSynchronization(void (*start)(Session&), SyncDirection expected, std::string* error);
+    // The one-line text of a procedure's end; empty when it completed.
+    std::string FailureText(const SyncOutcome& outcome);
     void Close();
 
     // Declared before the session, which the processor's HID device serves.
@@ -66,9 +72,10 @@ class DeviceSession : public SessionEvents {
     std::unique_ptr<SimulatedHidBackend> simulatedHid_;
     std::mutex lock_;
     std::condition_variable changed_;
-    std::optional<SyncResult> syncDone_;
+    std::optional<SyncDirection> syncDone_;
     bool hostTimeout_ = false;
     bool hostBusy_ = false;
+    std::string parameterError_;  // the processor's parameter-error text, shown by the command
     Session session_;
 };
 

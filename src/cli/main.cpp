@@ -13,8 +13,10 @@ const std::vector<Command>& Commands() {
         {"info", "[CONNECTION]", "show the processor's model, protocol version, MCU and DSP texts and slot",
          RunInfo},
         {"read", "FILE [CONNECTION]", "read the processor's whole state and save it as a mode file", RunRead},
-        {"write", "FILE [CONNECTION]",
-         "write a mode file to the processor (a name starting m1..m4 is also stored in that slot)", RunWrite},
+        {"write", "FILE [--verify] [CONNECTION]",
+         "write a mode file to the processor (a name starting m1..m4 is also stored in that slot); --verify "
+         "reads the image back and compares",
+         RunWrite},
         {"set", "MODULE ADDRESS VALUE [CONNECTION]", "set one parameter (value in its units: %, ms, ...)",
          RunSet},
         {"set-band", "SET BAND CODE FREQ GAIN Q [CONNECTION]", "commit one EQ band (Hz, dB)", RunSetBand},

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/link/tcp_transport.h"
+#include "core/link/trace.h"
 #include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_processor.h"
 
@@ -15,19 +16,23 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr size_t kMaxModelName = 58;  // what one reply carries
+constexpr unsigned long kMaxRecord = 1000000;
 
 constexpr char kUsage[] =
     "usage: dsptune-sim [--port N] [--bind ADDR] [--model NAME] [--protocol-version V] [--seed S]\n"
+    "                   [--record N]\n"
     "A simulated processor serving one TCP client at a time.\n"
     "  --port N              TCP port (default 30303; 0 picks a free port)\n"
     "  --bind ADDR           IPv4 address to listen on (default 127.0.0.1)\n"
     "  --model NAME          model name the processor reports (default ROWAN)\n"
     "  --protocol-version V  protocol version it reports, 0..255 (default 20)\n"
     "  --seed S              seed of the moving status report (default 1)\n"
+    "  --record N            keep the last N payloads received and print them when stopped\n"
+    "                        (default 0: nothing is kept)\n"
     "Stops on SIGINT or SIGTERM.\n";
 
 struct Arguments {
-    dsptune::SimOptions options;
+    dsptune::SimOptions options{.recordLimit = 0};
     std::string bind = "127.0.0.1";
     uint16_t port = dsptune::kDefaultTcpPort;
 };
@@ -73,6 +78,10 @@ int Parse(int argc, char** argv, Arguments& args) {
             if (!ParseNumber(value, 0xFFFFFFFFul, number))
                 return UsageError("bad seed " + std::string(value));
             args.options.seed = uint32_t(number);
+        } else if (name == "--record") {
+            if (!ParseNumber(value, kMaxRecord, number))
+                return UsageError("bad record size " + std::string(value));
+            args.options.recordLimit = size_t(number);
         } else {
             return UsageError("unknown argument " + std::string(name));
         }
@@ -109,6 +118,8 @@ int main(int argc, char** argv) {
     int signal = 0;
     sigwait(&stopSignals, &signal);
     server.Stop();
+    for (const dsptune::Bytes& payload : processor.Received())
+        std::printf("received %s\n", dsptune::HexBytes(payload.data(), payload.size()).c_str());
     std::printf("dsptune-sim: stopped\n");
     return kExitOk;
 }

@@ -13,54 +13,13 @@
 #include "core/state/default_image.h"
 #include "core/state/device_state.h"
 #include "core/state/mode_file.h"
+#include "e2e/cli_fixture.h"
 #include "e2e_support.h"
 #include "support/run_program.h"
 #include "support/scratch_folder.h"
 
 namespace dsptune::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-constexpr const char* kCli = "src/cli/dsptune-cli";
-
-Image FactoryImage() {
-    Image image{};
-    BuildDefaultImage(image);
-    return image;
-}
-
-std::string ImageText(const Image& image) {
-    return std::string(image.begin(), image.end());
-}
-
-class EndToEndCli : public ::testing::Test {
-  protected:
-    // The CLI's connection options for a host on this machine.
-    static std::vector<std::string> Host(uint16_t port) {
-        return {"--host", "127.0.0.1", "--port", std::to_string(port)};
-    }
-    static std::vector<std::string> With(std::vector<std::string> args,
-                                         const std::vector<std::string>& more) {
-        args.insert(args.end(), more.begin(), more.end());
-        return args;
-    }
-
-    // A mode file holding image behind the header of a version-20 ROWAN.
-    std::string ModeFile(const std::string& name, const Image& image) {
-        IdentityRecord header;
-        header.setProtocolVersion(kSupportedProtocol);
-        header.setModelName("ROWAN");
-        const std::string path = (dir / name).string();
-        std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(header.bytes.data()), kIdentitySize);
-        out.write(reinterpret_cast<const char*>(image.data()), kImageSize);
-        return path;
-    }
-
-    ScratchFolder scratch;
-    const fs::path& dir = scratch.path();
-};
 
 TEST_F(EndToEndCli, SimulatedProcessorCommands) {
     const std::string read = (dir / "read.mode").string();
@@ -145,12 +104,14 @@ TEST_F(EndToEndCliServed, SetAndSetBandReachTheProcessorsImage) {
     ASSERT_EQ(RunProgram(kCli, With({"set", "1", "14", "100"}, Host(server.port()))).status, 0);
     // A leading zero is decimal, 0x hexadecimal: echo A predelay (module 2 address 10), 25 ms.
     ASSERT_EQ(RunProgram(kCli, With({"set", "0x02", "010", "25"}, Host(server.port()))).status, 0);
-    ASSERT_TRUE(Eventually([&] { return processor.Received().size() >= 4; }));
-    EXPECT_EQ(processor.Received(),
-              (std::vector<Bytes>{{op::kDspWrite, 0x00, 0x01, 0x0E, 0x01, 0x3F, 0x80, 0x00, 0x01},
-                                  {op::kPcLeaving},
-                                  {op::kDspWrite, 0x00, 0x02, 0x0A, 0x01, 0x00, 0x00, 0x04, 0xB0},
-                                  {op::kPcLeaving}}));
+    // Each run checks the protocol version with one identity round first.
+    const std::vector<Bytes> expected =
+        Concat({IdentityRequests(),
+                {{op::kDspWrite, 0x00, 0x01, 0x0E, 0x01, 0x3F, 0x80, 0x00, 0x01}, {op::kPcLeaving}},
+                IdentityRequests(),
+                {{op::kDspWrite, 0x00, 0x02, 0x0A, 0x01, 0x00, 0x00, 0x04, 0xB0}, {op::kPcLeaving}}});
+    ASSERT_TRUE(Eventually([&] { return processor.Received().size() >= expected.size(); }));
+    EXPECT_EQ(processor.Received(), expected);
 
     ASSERT_EQ(
         RunProgram(kCli, With({"set-band", "0", "3", "1", "1000", "3", "1.41"}, Host(server.port()))).status,

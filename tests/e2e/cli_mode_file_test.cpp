@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -44,13 +47,11 @@ TEST_F(CliModeFile, DefaultModeWritesAVersion20FileThatDecodes) {
               std::string::npos);
 }
 
-// A file from elsewhere: a record whose count byte claims 255 words and a model name that is not UTF-8.
-TEST_F(CliModeFile, DecodeOfAnOddFileStaysInsideTheImageAndWritesValidJson) {
+// A file from elsewhere whose model name is not UTF-8.
+TEST_F(CliModeFile, DecodeOfAForeignModelNameWritesValidJson) {
     const std::string file = (dir / "odd.mode").string();
     ASSERT_EQ(RunProgram(kCli, {"default-mode", file}).status, 0);
     std::fstream patch(file, std::ios::binary | std::ios::in | std::ios::out);
-    patch.seekp(60 + 3391);  // count byte of the record output's compressor record (module 13 address 10)
-    patch.put(char(0xFF));
     patch.seekp(4);
     patch.write("\xC3(\xE4\xB8\xAD", 5);  // a broken two-byte sequence, then a well-formed one
     patch.close();
@@ -65,6 +66,55 @@ TEST_F(CliModeFile, DecodeOfAnOddFileStaysInsideTheImageAndWritesValidJson) {
     const std::string list =
         json.out.substr(words + record.size(), json.out.find(']', words) - words - record.size());
     EXPECT_EQ(std::count(list.begin(), list.end(), ','), 6) << list;  // the record's seven words
+}
+
+// decode and write refuse what the editor refuses, before any connection is tried; default-mode and
+// read save over nothing but a regular file. A FIFO with a whole mode file waiting in it is not read.
+TEST_F(CliModeFile, FilesThatAreNoModeFilesAreRefusedInOneLine) {
+    const std::string good = (dir / "good.mode").string();
+    ASSERT_EQ(RunProgram(kCli, {"default-mode", good}).status, 0);
+    const std::string valid = testing::ReadWholeFile(good);
+    const std::string damaged = (dir / "damaged.mode").string(), twice = (dir / "twice.mode").string();
+    std::string bytes = valid;
+    bytes[60 + 3391] = char(0xFF);  // count byte of the record output's compressor record
+    std::ofstream(damaged, std::ios::binary) << bytes;
+    std::ofstream(twice, std::ios::binary) << valid << valid;
+    const std::string folder = (dir / "folder.mode").string(), fifo = (dir / "fifo.mode").string();
+    fs::create_directory(folder);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"decode", damaged}, "its parameter records break at image offset 3389 (file byte 3449)"},
+        {{"write", damaged}, "its parameter records break at image offset 3389 (file byte 3449)"},
+        {{"decode", twice}, "Mode file is too long: 7156 bytes"},
+        {{"write", twice}, "Mode file is too long: 7156 bytes"},
+        {{"decode", folder}, "Can't load " + folder + ": it is a directory, not a mode file"},
+        {{"write", folder}, "Can't load " + folder + ": it is a directory, not a mode file"},
+        {{"decode", fifo}, "Can't load " + fifo + ": it is a FIFO, not a mode file"},
+        {{"write", fifo}, "Can't load " + fifo + ": it is a FIFO, not a mode file"},
+        {{"default-mode", fifo}, "Can't save over " + fifo + ": it is a FIFO, not a regular file"},
+        {{"default-mode", folder}, "Can't save over " + folder + ": it is a directory, not a regular file"},
+    };
+    size_t waiting = 0;
+    for (const auto& c : cases) {
+        if (c.args[1] == fifo && c.args[0] != "default-mode") {  // a whole file waits for every reader
+            ASSERT_EQ(::write(writer, valid.data(), valid.size()), ssize_t(valid.size()));
+            waiting += valid.size();
+        }
+        auto result = RunProgram(kCli, c.args);
+        EXPECT_NE(result.status, 0) << c.args[0] << " " << c.args[1];
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    std::string left(waiting + 1, '\0');
+    EXPECT_EQ(::read(writer, left.data(), left.size()), ssize_t(waiting));
+    ::close(writer);
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(CliModeFile, ErrorsAreOneLineAndNonZero) {

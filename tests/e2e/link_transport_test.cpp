@@ -27,7 +27,7 @@ TEST_P(EndToEndTransport, FullReadMirrorsTheProcessor) {
     processor.Handle(Bytes{op::kSelectSlot, 2});
     processor.ClearReceived();
 
-    ASSERT_EQ(SynchronizeData(session), 1);
+    ASSERT_EQ(SynchronizeData(session).result, SyncResult::kComplete);
     const std::vector<Bytes> expected = FullReadRequests();
     EXPECT_EQ(ReceivedAtLeast(expected.size()), OnWire(expected));
     EXPECT_TRUE(session.device.image == image);
@@ -59,7 +59,7 @@ TEST_P(EndToEndTransport, FullWriteReassemblesTheImageAndStoresTheFileSlot) {
 TEST_P(EndToEndTransport, WrongProtocolVersionGivesTwoIdentityRoundsAndTheMismatchText) {
     processor.SetProtocolVersion(17);
 
-    EXPECT_EQ(SynchronizeData(session), 0);
+    EXPECT_EQ(SynchronizeData(session).result, SyncResult::kVersionMismatch);
     const std::vector<Bytes> expected = Concat({IdentityRequests(), IdentityRequests()});
     EXPECT_EQ(ReceivedAtLeast(expected.size()), OnWire(expected));
     EXPECT_EQ(VersionMismatchText(session.device), "E:ROWAN_11 通信版本不匹配!");
@@ -67,7 +67,8 @@ TEST_P(EndToEndTransport, WrongProtocolVersionGivesTwoIdentityRoundsAndTheMismat
 }
 
 TEST_P(EndToEndTransport, ClosingWithNoticePutsOpcode138OnTheWireLast) {
-    ASSERT_EQ(SynchronizeData(session), 1);  // SessionReady set: over TCP the queue is bypassed
+    // SessionReady set: over TCP the queue is bypassed.
+    ASSERT_EQ(SynchronizeData(session).result, SyncResult::kComplete);
     ASSERT_EQ(ReceivedAtLeast(FullReadRequests().size()).size(), FullReadRequests().size());
     processor.ClearReceived();
 
@@ -97,7 +98,7 @@ TEST_P(EndToEndTransport, GarbageAnswersNeverCorruptTheImage) {
     BuildDefaultImage(factory);
     EXPECT_TRUE(session.device.image == factory);
 
-    ASSERT_EQ(SynchronizeData(session), 1);
+    ASSERT_EQ(SynchronizeData(session).result, SyncResult::kComplete);
     EXPECT_TRUE(session.device.image == image);
 }
 

@@ -79,7 +79,7 @@ TEST_F(EndToEndTcp, NoiseAndBadChecksumsOnTheLineNeverReachTheImage) {
     session.link.networkMode = true;
     ASSERT_TRUE(session.ConnectTcp({"127.0.0.1", host.port()}));
 
-    ASSERT_EQ(SynchronizeData(session), 1);
+    ASSERT_EQ(SynchronizeData(session).result, SyncResult::kComplete);
     EXPECT_TRUE(session.device.image == image);
     EXPECT_EQ(session.device.identity.protocolVersion(), 20u);
     EXPECT_EQ(session.device.machineApplied, processor.machineSettings());
@@ -97,7 +97,7 @@ class EndToEndCoalesce : public EndToEndTcp, public ::testing::WithParamInterfac
 // processor gives only once the simulated key has been pressed.
 TEST_P(EndToEndCoalesce, TwoWritesToOneAddressWhileSessionReady) {
     ASSERT_TRUE(Connect(Transport::kTcp));
-    ASSERT_EQ(SynchronizeData(session), 1);
+    ASSERT_EQ(SynchronizeData(session).result, SyncResult::kComplete);
     ASSERT_TRUE(session.link.replyEvent.Wait(kReplyWait));  // the last reply of the read is in
     processor.ClearReceived();
 

@@ -1,5 +1,7 @@
 #include "core/dsp/band_record.h"
 
+#include <cmath>
+
 #include "core/dsp/bytes.h"
 
 namespace dsptune {
@@ -8,7 +10,7 @@ BandRecordBytes encode_band_record(double gainDb, double freqHz, double q, uint8
     BandRecordBytes bytes{};
     PutU16(&bytes[0], uint16_t(int((gainDb + 0.05 + 15.0) * 10.0)));
     PutU16(&bytes[2], uint16_t(int(freqHz)));
-    PutU16(&bytes[4], uint16_t(int(float(q) * 1000.0f)));
+    PutU16(&bytes[4], uint16_t(std::lround(double(float(q)) * 1000)));
     bytes[6] = code;
     return bytes;
 }
@@ -17,9 +19,7 @@ EqBandRecord decode_band_record(std::span<const uint8_t, kBandRecordSize> bytes)
     EqBandRecord band;
     band.gainDb = float(GetU16(&bytes[0]) / 10.0 - 15.0);
     band.freqHz = float(GetU16(&bytes[2]));
-    // raw / 1000 as the single-precision value the encoder maps back to raw: the correctly rounded
-    // quotient comes back one short for 184 of the Q values 0.1..30, so resending a record would drift.
-    band.q = float(GetU16(&bytes[4])) * 0.001f;
+    band.q = float(GetU16(&bytes[4]) / 1000.0);
     band.code = bytes[6];
     return band;
 }

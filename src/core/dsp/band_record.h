@@ -19,7 +19,7 @@ struct EqBandRecord {
 };
 
 // No range checks: the editors keep gain, frequency and Q inside their limits. The frequency is cut to
-// whole hertz, the Q is taken in single precision (1.41 -> 1410).
+// whole hertz; gain and Q are rounded to the nearest step, the Q taken in single precision (0.251 -> 251).
 BandRecordBytes encode_band_record(double gainDb, double freqHz, double q, uint8_t code);
 inline BandRecordBytes encode_band_record(const EqBandRecord& band) {
     return encode_band_record(band.gainDb, band.freqHz, band.q, band.code);

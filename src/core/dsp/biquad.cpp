@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
+#include "core/dsp/band_rules.h"
 #include "core/dsp/filter_code.h"
 
 namespace dsptune {
@@ -89,16 +91,19 @@ BiquadCoefficients AllPass(const Angles& k) {
     return Normalised(1 + k.alpha, -2 * k.c, 1 - k.alpha, 1 - k.alpha, -2 * k.c, 1 + k.alpha);
 }
 
-}  // namespace
+// Every coefficient a finite single-precision value, as the processor receives them.
+bool FitsSingles(const BiquadCoefficients& k) {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    for (double value : {k.a1, k.a2, k.b0, k.b1, k.b2})
+        if (!(std::abs(value) <= kMax)) return false;
+    return true;
+}
 
-BiquadCoefficients compute_biquad(int code, double gainDb, double freqHz, double q, double sampleRate) {
+BiquadCoefficients Section(int code, double gainDb, double freqHz, double q, double sampleRate) {
     if (code == kFilterChebyshevLowPass || code == kFilterChebyshevHighPass)
         return Chebyshev(gainDb, freqHz, sampleRate, code == kFilterChebyshevHighPass);
 
-    // A record from a foreign file or image can carry Q 0 (or less), which would turn every
-    // coefficient into NaN and send it to the processor; the smallest Q an editor sets stands in.
-    const double qUsed = std::max(QUsed(code, q), kBandQMin);
-    const Angles k = AnglesOf(gainDb, freqHz, qUsed, sampleRate);
+    const Angles k = AnglesOf(gainDb, freqHz, q, sampleRate);
     switch (code) {
         case kFilterPeq:
             return Peaking(k);
@@ -107,9 +112,9 @@ BiquadCoefficients compute_biquad(int code, double gainDb, double freqHz, double
         case kFilterHighPass:
             return HighPass(k);
         case kFilterLowShelf:
-            return LowShelf(k, qUsed);
+            return LowShelf(k, q);
         case kFilterHighShelf:
-            return HighShelf(k, qUsed);
+            return HighShelf(k, q);
         case kFilterFirstOrderLowPass:
         case kFilterFirstOrderHighPass:
             return FirstOrder(k, code == kFilterFirstOrderHighPass);
@@ -118,6 +123,18 @@ BiquadCoefficients compute_biquad(int code, double gainDb, double freqHz, double
     }
     if (FixedQ(code)) return code % 2 == 0 ? LowPass(k) : HighPass(k);
     return AllPass(k);
+}
+
+}  // namespace
+
+BiquadCoefficients compute_biquad(int code, double gainDb, double freqHz, double q, double sampleRate) {
+    // A record from a foreign file or image can carry Q 0 (or less) or a frequency of 0 Hz or at
+    // Nyquist, which give NaN or infinite coefficients and curves: the editors' limits stand in.
+    const double qUsed = std::max(QUsed(code, q), kBandQMin);
+    const BiquadCoefficients k = Section(code, gainDb, ClampBandFrequency(freqHz), qUsed, sampleRate);
+    // What still does not fit (a gain far above the editors' range, a value that is not a number) is
+    // sent and drawn as a flat section rather than as words the processor cannot use.
+    return FitsSingles(k) ? k : BiquadCoefficients{};
 }
 
 }  // namespace dsptune

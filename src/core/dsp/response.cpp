@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/dsp/band_rules.h"
 #include "core/dsp/biquad.h"
 #include "core/dsp/eq_sets.h"
 #include "core/dsp/filter_code.h"
@@ -55,7 +56,9 @@ std::optional<ResponseCurve> band_response(int code, double gainDb, double freqH
     const DisplayAxis& axis = GetDisplayAxis();
     ResponseCurve curve;
     for (size_t i = 0; i < curve.size(); ++i) curve[i] = float(biquad_magnitude_db(k, axis.phi[i]));
-    if (code == kFilterPeq && plotWidth > 0) curve[MarkerPoint(freqHz, plotWidth)] = float(gainDb);
+    // The peak sits where compute_biquad put it, at the frequency inside the editors' limits.
+    if (code == kFilterPeq && plotWidth > 0)
+        curve[MarkerPoint(ClampBandFrequency(freqHz), plotWidth)] = float(gainDb);
     return curve;
 }
 

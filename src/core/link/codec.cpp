@@ -1,6 +1,9 @@
 #include "core/link/codec.h"
 
 #include <algorithm>
+#include <cassert>
+
+#include "core/link/trace.h"
 
 namespace dsptune {
 
@@ -10,6 +13,14 @@ Report MakeReport(std::span<const uint8_t> payload) {
     const size_t n = std::min(payload.size(), kMaxUsbPayload);
     std::copy_n(payload.begin(), n, report.begin() + 1);
     return report;
+}
+
+bool PayloadFits(std::span<const uint8_t> payload, size_t capacity, const char* sender) {
+    if (payload.size() <= capacity) return true;
+    Trace("%s: a payload of %zu bytes exceeds the %zu its transport carries; nothing sent\n", sender,
+          payload.size(), capacity);
+    assert(!"payload too large for its transport");
+    return false;
 }
 
 uint8_t FrameChecksum(std::span<const uint8_t> lengthAndPayload) {

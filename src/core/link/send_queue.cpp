@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "core/link/codec.h"
+
 namespace dsptune {
 
-void SendQueue::Add(std::span<const uint8_t> tcpPayload, bool coalesce) {
+bool SendQueue::Add(std::span<const uint8_t> tcpPayload, bool coalesce) {
+    if (!PayloadFits(tcpPayload, QueuedMessage::kMaxData, "SendQueue::Add")) return false;
     QueuedMessage message;
     std::copy_n(tcpPayload.begin(), std::min(tcpPayload.size(), QueuedMessage::kKeySize),
                 message.key.begin());
-    message.length = std::min(tcpPayload.size(), QueuedMessage::kMaxData);
-    std::copy_n(tcpPayload.begin(), message.length, message.data.begin());
+    message.length = tcpPayload.size();
+    std::copy(tcpPayload.begin(), tcpPayload.end(), message.data.begin());
 
     std::lock_guard guard(lock_);
     if (coalesce) {
@@ -18,11 +21,12 @@ void SendQueue::Add(std::span<const uint8_t> tcpPayload, bool coalesce) {
         if (same != entries_.end()) {
             same->data = message.data;
             same->length = message.length;
-            return;
+            return true;
         }
     }
     entries_.push_back(message);
     added_.notify_all();  // wakes a WaitForEntry; an overwrite in place leaves the queue non-empty anyway
+    return true;
 }
 
 std::optional<QueuedMessage> SendQueue::TakeFirst() {

@@ -24,8 +24,9 @@ struct QueuedMessage {
 
 class SendQueue {
   public:
-    // Adds a TCP payload (channel byte first, at most 66 bytes kept).
-    void Add(std::span<const uint8_t> tcpPayload, bool coalesce);
+    // Adds a TCP payload (channel byte first). One longer than QueuedMessage::kMaxData is refused
+    // (see PayloadFits): false, and the queue is left as it was.
+    bool Add(std::span<const uint8_t> tcpPayload, bool coalesce);
     std::optional<QueuedMessage> TakeFirst();
     // Returns as soon as the queue holds an entry (true) or after the timeout (false when still empty).
     bool WaitForEntry(std::chrono::milliseconds timeout);

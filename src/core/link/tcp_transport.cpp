@@ -17,14 +17,15 @@
 #include <thread>
 
 #include "core/link/codec.h"
+#include "core/link/frame_scanner.h"
 #include "core/link/opcodes.h"
+#include "core/link/silence_watch.h"
 #include "core/link/trace.h"
 
 namespace dsptune {
 namespace {
 
-constexpr size_t kRxBufferSize = 260;  // one receive call, and the frame buffer
-constexpr std::string_view kHeartbeatText = kHeartbeat;
+constexpr size_t kRxBufferSize = 260;  // one receive call
 constexpr std::string_view kBusyText = kBusyMarker;
 constexpr std::chrono::milliseconds kWriterTick{20};
 constexpr int kReplyTicks = 100;  // the writer waits at most 2 s for the reply to its last frame
@@ -59,7 +60,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
           link_(transport.link_),
           listener_(transport.listener_),
           fd_(fd),
-          lastReceiveMs_(NowMs()) {}
+          silence_(NowMs()) {}
     ~Connection() override { close(fd_); }
 
     int SendRaw(std::span<const uint8_t> bytes) override {
@@ -100,7 +101,6 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
         // The dispatcher may still be running on the receiver; the status is zeroed after it.
         if (!t_linkThread.receiver) readerExited_.Wait(kReaderExitWait);
         transport_.ClearConnectionState();
-        timeoutCount_ = 0;
     }
 
     bool abandoned() const { return abandoned_; }
@@ -112,8 +112,8 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
   private:
     void RecvThreadProc();
     bool NetRecv();
-    void AppendReceived(std::span<const uint8_t> data);
-    void ProcessRxBuf();
+    // Handles one item of the stream; false when the connection was given up on meanwhile.
+    bool ProcessItem(const ScannedItem& item);
     void NetWriteThreadProc();
     void NetTimeoutThreadProc();
 
@@ -131,8 +131,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     LinkState& link_;
     TransportListener& listener_;
     const int fd_;
-    std::atomic<int64_t> lastReceiveMs_;
-    std::atomic<int> timeoutCount_{0};
+    SilenceWatch silence_;
     std::mutex wakeLock_;
     std::condition_variable wake_;  // the reply arrived, or the connection ended
     AutoResetEvent readerExited_{false};
@@ -141,10 +140,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     std::atomic<bool> abandoned_{false};
     std::atomic<bool> recvFinished_{false};
 
-    // Receiver only: the frame bytes received so far.
-    std::array<uint8_t, kRxBufferSize> frame_{};
-    size_t fill_ = 0;
-    bool inFrame_ = false;
+    FrameScanner scanner_;  // receiver only
 
     std::thread recv_, writer_, watchdog_;
 };
@@ -173,62 +169,32 @@ bool TcpTransport::Connection::NetRecv() {
         Trace("NetRecv Error \n");
         return false;
     }
-    std::span<const uint8_t> data(received.data(), size_t(n));
-    if (data.size() > 3 && data[0] == '$') {
-        if (StartsWith(data, kHeartbeatText)) {
-            SendRaw(data.first(kHeartbeatText.size()));
-            lastReceiveMs_ = NowMs();
-            if (data.size() == kHeartbeatText.size()) return true;
-            data = data.subspan(kHeartbeatText.size());
-        }
-    } else if (data.size() > 10 && data[0] == 'I' && StartsWith(data, kBusyText)) {
+    silence_.Heard(NowMs());
+    const std::span<const uint8_t> data(received.data(), size_t(n));
+    if (data.size() > 10 && StartsWith(data, kBusyText)) {
         listener_.OnHostBusy();
         return true;
     }
-    AppendReceived(data);
+    scanner_.Feed(data, [this](const ScannedItem& item) { return ProcessItem(item); });
     return true;
 }
 
-void TcpTransport::Connection::AppendReceived(std::span<const uint8_t> data) {
-    if (fill_ + data.size() > frame_.size()) {
-        fill_ = 0;
-        inFrame_ = false;  // the partial frame is lost with the bytes
-    }
-    std::copy(data.begin(), data.end(), frame_.begin() + fill_);
-    fill_ += data.size();
-    lastReceiveMs_ = NowMs();
-    ProcessRxBuf();
-}
-
-void TcpTransport::Connection::ProcessRxBuf() {
-    const auto consume = [this](size_t count) {
-        std::copy(frame_.begin() + count, frame_.begin() + fill_, frame_.begin());
-        fill_ -= count;
-    };
-    bool followingFrame = false;
-    while (fill_ > 0) {
-        if (!inFrame_) {
-            // Bytes before a start byte belong to no frame: drop them so the stream resynchronises.
-            consume(size_t(std::find(frame_.begin(), frame_.begin() + fill_, kFrameStart) - frame_.begin()));
-            if (fill_ == 0) break;
-            inFrame_ = true;
-        }
-        if (fill_ < 2) break;
-        const size_t length = frame_[1];
-        if (fill_ < length + 2) break;
-        if (FrameChecksum(std::span(frame_).subspan(1, length)) == frame_[length + 1]) {
-            listener_.OnMessage(frame_.data() + 2, length);
-            if (abandoned_) return;  // given up on while the dispatcher waited
+bool TcpTransport::Connection::ProcessItem(const ScannedItem& item) {
+    switch (item.kind) {
+        case ScannedItem::Kind::kHeartbeat:
+            SendRaw(item.bytes);
+            return true;
+        case ScannedItem::Kind::kBadFrame:
+            Trace("ProcessRxBuf Checksum error\n ");
+            return true;
+        case ScannedItem::Kind::kFrame:
+            listener_.OnMessage(item.bytes.data(), item.bytes.size());
+            if (abandoned_) return false;  // given up on while the dispatcher waited
             link_.awaitingReply = false;
             Wake();
-        } else {
-            Trace("ProcessRxBuf Checksum error\n ");
-        }
-        consume(length + 2);
-        inFrame_ = false;
-        if (fill_ > 0) followingFrame = true;
+            return true;
     }
-    if (followingFrame) timeoutCount_ = 0;
+    return true;
 }
 
 void TcpTransport::Connection::NetWriteThreadProc() {
@@ -252,7 +218,7 @@ void TcpTransport::Connection::NetTimeoutThreadProc() {
     while (link.connected) {
         WaitWake(kWatchdogTick, [&] { return !link.connected; });
         if (!link.connected) break;
-        if (NowMs() - lastReceiveMs_ > kSilenceLimit.count() && ++timeoutCount_ > kSilentTicksAllowed) {
+        if (silence_.Tick(NowMs())) {
             EndOnLinkThread();
             listener_.OnHostTimeout();
         }
@@ -307,6 +273,7 @@ Result<void> TcpTransport::Open() {
         link_.connected = false;
         ReleaseConnection();
     }
+    listener_.OnConnecting();
     link_.sendQueue.Clear();
     link_.awaitingReply = false;
     link_.replyEvent.Set();
@@ -342,6 +309,8 @@ Result<void> TcpTransport::Open() {
 }
 
 Result<size_t> TcpTransport::SendNow(std::span<const uint8_t> tcpPayload) {
+    if (!PayloadFits(tcpPayload, kMaxTcpPayload, "NetSendNow"))
+        return LinkFailure{LinkError::kPayloadTooLarge};
     const Bytes frame = MakeFrame(tcpPayload);
     std::lock_guard guard(link_.linkLock);
     StreamWriter* socket = writer_.load();
@@ -366,7 +335,8 @@ Result<size_t> TcpTransport::Send(Channel channel, std::span<const uint8_t> payl
     if (!link_.sessionReady)
         return mode == SendMode::kWaitForReply ? SendSync(tcpPayload) : SendNow(tcpPayload);
     if (!link_.connected) return LinkFailure{LinkError::kNotConnected};
-    link_.sendQueue.Add(tcpPayload, link_.coalesceWrites);
+    if (!link_.sendQueue.Add(tcpPayload, link_.coalesceWrites))
+        return LinkFailure{LinkError::kPayloadTooLarge};
     return size_t(0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The TCP transport: a stream client to the processor's host. Three threads serve a connection:
-// RecvThreadProc receives and parses frames (echoing the heartbeat, reporting the busy marker),
+// RecvThreadProc receives and parses frames (echoing every heartbeat, reporting the busy marker),
 // NetWriteThreadProc drains SendQueue one frame per reply, and NetTimeoutThreadProc closes a silent
 // link and reports the host timeout.
 #include <chrono>
@@ -12,17 +12,12 @@
 #include <vector>
 
 #include "core/link/link_state.h"
+#include "core/link/silence_watch.h"
 #include "core/link/transport.h"
 
 namespace dsptune {
 
 inline constexpr uint16_t kDefaultTcpPort = 30303;
-
-// The watchdog looks at the link every tick; after more than kSilenceLimit without data, each tick
-// counts, and a count above kSilentTicksAllowed ends the connection.
-inline constexpr std::chrono::milliseconds kWatchdogTick{100};
-inline constexpr std::chrono::milliseconds kSilenceLimit{3000};
-inline constexpr int kSilentTicksAllowed = 5;
 
 struct TcpHost {
     std::string address;  // dotted IPv4

@@ -22,6 +22,7 @@ enum class LinkError {
     kBadAddress,         // the host is no dotted IPv4 address
     kConnectFailed,      // connect() failed (systemError says why)
     kWriteFailed,        // the device or the socket took fewer bytes than offered
+    kPayloadTooLarge,    // more bytes than one report or frame carries; nothing was sent
 };
 
 struct LinkFailure {
@@ -82,6 +83,9 @@ class TransportListener {
     virtual void OnHostTimeout() = 0;
     // A connection ended: its reader is gone, so nothing it received arrives any more.
     virtual void OnConnectionEnded() = 0;
+    // A connect begins (any previous connection is released): what a processor reported about itself
+    // no longer holds.
+    virtual void OnConnecting() = 0;
 };
 
 class Transport {

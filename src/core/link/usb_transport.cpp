@@ -157,6 +157,7 @@ Result<void> UsbTransport::Open() {
     std::lock_guard life(lifecycle_);
     if (link_.connected) return LinkFailure{LinkError::kAlreadyConnected};
     ReleaseConnection();
+    listener_.OnConnecting();
     link_.replyEvent.Set();
 
     HidBackend& backend = hidBackend();
@@ -219,6 +220,8 @@ Result<size_t> UsbTransport::Send(Channel channel, std::span<const uint8_t> payl
         payload = plugPayload;
         mode = SendMode::kNoWait;
     }
+    if (!PayloadFits(payload, kMaxUsbPayload, "WriteUsbData"))
+        return LinkFailure{LinkError::kPayloadTooLarge};
     Result<size_t> refusal = size_t(0);
     if (Refused(refusal)) return refusal;
     const Report report = MakeReport(payload);

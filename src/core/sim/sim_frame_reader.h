@@ -1,14 +1,14 @@
 #pragma once
 // Splits the byte stream a TCP client sends into its frames [0x55, L, channel, payload, checksum].
-// Bytes outside a frame (the client's "$HB$" echoes, noise) are skipped up to the next start byte; a
-// frame with a wrong checksum or an unknown channel byte is dropped and the search resumes right
-// after its start byte, so a stray 0x55 cannot swallow the good frames behind it.
+// The client's "$HB$" echoes and noise between frames are skipped; a frame with a wrong length,
+// checksum or channel byte is dropped and the search resumes right after its start byte.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "core/link/codec.h"
+#include "core/link/frame_scanner.h"
 
 namespace dsptune {
 
@@ -18,11 +18,11 @@ class SimFrameReader {
     // frame, in order.
     std::vector<Bytes> Feed(std::span<const uint8_t> bytes);
 
-    // Frames dropped so far (checksum or channel byte wrong).
+    // Frames dropped so far (length, checksum or channel byte wrong).
     size_t dropped() const { return dropped_; }
 
   private:
-    Bytes buffer_;
+    FrameScanner scanner_;
     size_t dropped_ = 0;
 };
 

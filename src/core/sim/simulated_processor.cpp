@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <random>
 #include <string_view>
@@ -105,12 +106,13 @@ struct SimulatedProcessor::State {
     void ResetMachine();
     void TimerLoop();
     void Deliver(const Bytes& message);
+    void Record(std::span<const uint8_t> payload);
 
     SimOptions options;
     mutable std::mutex lock;  // everything below except the sink
     SimFault fault = SimFault::kNone;
     std::chrono::milliseconds replyDelay{0};
-    std::vector<Bytes> received;
+    std::deque<Bytes> received;  // at most options.recordLimit
     std::function<void(const Bytes&)> receiveObserver;
     const Image factory = FactoryImage();
     Image image = factory;  // bytes 0..1421 are also the processor's EQ block
@@ -306,6 +308,13 @@ void SimulatedProcessor::State::Deliver(const Bytes& message) {
     if (sink) sink(message);
 }
 
+// Called with the lock held.
+void SimulatedProcessor::State::Record(std::span<const uint8_t> payload) {
+    if (options.recordLimit == 0) return;
+    if (received.size() == options.recordLimit) received.pop_front();
+    received.emplace_back(payload.begin(), payload.end());
+}
+
 SimulatedProcessor::SimulatedProcessor(SimOptions options)
     : state_(std::make_unique<State>(std::move(options))) {
     state_->timer = std::thread([state = state_.get()] { state->TimerLoop(); });
@@ -325,8 +334,8 @@ std::vector<Bytes> SimulatedProcessor::Handle(std::span<const uint8_t> payload) 
     std::chrono::milliseconds delay;
     {
         std::lock_guard guard(state_->lock);
-        state_->received.emplace_back(payload.begin(), payload.end());
-        if (state_->receiveObserver) state_->receiveObserver(state_->received.back());
+        state_->Record(payload);
+        if (state_->receiveObserver) state_->receiveObserver(Bytes(payload.begin(), payload.end()));
         if (payload.empty()) return {};
         switch (state_->fault) {
             case SimFault::kNone:
@@ -377,7 +386,7 @@ void SimulatedProcessor::SetReceiveObserver(std::function<void(const Bytes&)> ob
 
 std::vector<Bytes> SimulatedProcessor::Received() const {
     std::lock_guard guard(state_->lock);
-    return state_->received;
+    return {state_->received.begin(), state_->received.end()};
 }
 
 void SimulatedProcessor::ClearReceived() {

@@ -16,10 +16,16 @@
 
 namespace dsptune {
 
+// Payloads the processor keeps in its record by default: more than any one conversation of the
+// editor or the command-line tool sends, and a bound on the memory of a long-running processor.
+inline constexpr size_t kSimDefaultRecordLimit = 4096;
+
 struct SimOptions {
     std::string model = "ROWAN";
     uint32_t protocolVersion = 20;
     uint32_t seed = 1;
+    // The record holds the most recent recordLimit payloads received; 0 records nothing.
+    size_t recordLimit = kSimDefaultRecordLimit;
 };
 
 enum class SimFault {
@@ -59,7 +65,7 @@ class SimulatedProcessor {
     // Called with every payload received, in order, before it is answered (on the caller's thread).
     void SetReceiveObserver(std::function<void(const Bytes&)> observer);
 
-    // Every payload received, in order.
+    // The payloads received (the most recent SimOptions::recordLimit of them), in order.
     std::vector<Bytes> Received() const;
     void ClearReceived();
 

@@ -56,7 +56,7 @@ void DecodeImage(Session& session) {
     const Image& image = device.image;
     WorkingValues& working = session.working;
 
-    std::copy_n(image.begin(), kEqBlockRefreshSize, device.eqBlock.begin());
+    std::copy_n(image.begin(), kEqBlockSize, device.eqBlock.begin());
     working.room = DecodeRoomGeometry(&image[kRoomGeometryOffset]);
     DecodeCompressors(image, working);
     DecodeOutsideTable(device, working);

@@ -10,12 +10,12 @@
 #include <span>
 #include <string>
 
+#include "core/state/image_read_tracker.h"
+
 namespace dsptune {
 
-inline constexpr size_t kImageSize = 3518;
 inline constexpr size_t kEqSetsSize = 1358;          // 16 EQ sets of 7-byte band records
 inline constexpr size_t kEqBlockSize = 1422;         // working copy of image bytes 0..1421
-inline constexpr size_t kEqBlockRefreshSize = 1415;  // bytes 0..1414 refreshed from the image on decode
 inline constexpr size_t kRoomLevelOffset = 1358;     // eight floats
 inline constexpr size_t kRoomGeometryOffset = 1390;  // 20 bytes
 inline constexpr size_t kRoomGeometrySize = 20;
@@ -89,9 +89,7 @@ struct DeviceState {
     std::array<uint8_t, kMachineSettingsSize> machineEdited{};
     std::array<uint8_t, kRemoteBlockSize> remote{};
     std::array<uint8_t, kPlugMemorySize> plugMemory{};
-    // Image bytes stored by opcode-48 replies since the owner last cleared it: a full read is complete
-    // when it reaches kImageSize.
-    std::atomic<size_t> imageBytesRead{0};
+    ImageReadTracker imageRead;  // the running full read's staging copy of the image
 };
 
 // Machine settings bytes 5 and 6: the maximum microphone and music volumes.

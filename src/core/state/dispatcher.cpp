@@ -14,9 +14,9 @@ namespace {
 constexpr size_t kArgs = 2;             // first argument byte
 constexpr size_t kBlockHeader = 5;      // report id / channel, opcode, address (2), length
 constexpr size_t kMaxTextBytes = 58;    // message bytes a text reply may span
-constexpr size_t kExtrasFrom = 4;       // opcode 127: device extras at m[4..9]
-constexpr size_t kExtrasMinLength = 9;  // opcode 127 carries the extras from this length on
+constexpr size_t kExtrasFrom = 4;       // opcode 127: device extras at m[4..9], taken only when all arrived
 constexpr size_t kRemoteReadSize = 16;  // opcode 98: remote block bytes 0..15
+constexpr size_t kModeSlotCount = 4;    // opcode 7: slots 0..3 (M1..M4)
 
 // EQ-block records above the EQ sets that opcode 134 addresses as a whole.
 constexpr size_t kRoomLevelSize = kRoomGeometryOffset - kRoomLevelOffset;  // record A, 32 bytes
@@ -84,7 +84,8 @@ void OnProtocolVersion(DeviceState& device, const Message& m) {
     if (!m.Has(3)) return;
     device.identity.setProtocolVersion(m[2]);
     device.extras.fill(0);
-    if (m.Has(kExtrasMinLength)) StoreClipped(device.extras, 0, m.Bytes(kExtrasFrom, kDeviceExtrasSize));
+    if (m.Has(kExtrasFrom + kDeviceExtrasSize))
+        StoreClipped(device.extras, 0, m.Bytes(kExtrasFrom, kDeviceExtrasSize));
 }
 
 void OnEqBlock(Session& session, const Message& m) {
@@ -118,7 +119,7 @@ void Decode(Session& session, const Message& m) {
     LinkState& link = session.link;
     switch (m.opcode()) {
         case op::kGetSlot:
-            if (m.Has(3)) link.currentModeSlot = m[2];
+            if (m.Has(3) && m[2] < kModeSlotCount) link.currentModeSlot = m[2];
             break;
         case op::kDspWrite:
             link.parametersModified = true;
@@ -133,8 +134,9 @@ void Decode(Session& session, const Message& m) {
             if (m.Has(kBlockHeader)) StoreClipped(device.plugMemory, m.address(), m.blockData());
             break;
         case op::kImageRead:
-            if (m.Has(kBlockHeader))
-                device.imageBytesRead += StoreClipped(device.image, m.address(), m.blockData());
+            // A running full read takes the reply into its staging copy; otherwise it goes to the image.
+            if (m.Has(kBlockHeader) && !device.imageRead.Offer(m.address(), m.blockData()))
+                StoreClipped(device.image, m.address(), m.blockData());
             break;
         case op::kLearnKey:
             OnRemoteProgress(session, m);

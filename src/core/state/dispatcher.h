@@ -13,7 +13,7 @@ class Session;
 enum class Dispatched {
     kStored,
     // Opcode 5 or 6: the processor loaded or reset a mode slot and now runs other parameters; the
-    // caller starts the delayed full read.
+    // caller starts the delayed full read unless a synchronisation procedure runs already.
     kDeviceSwitchedParameters,
 };
 

@@ -14,6 +14,11 @@ std::vector<DspRecordRef> WalkDspRecords(const Image& image) {
     return records;
 }
 
+size_t DspRecordsEnd(const Image& image) {
+    const std::vector<DspRecordRef> records = WalkDspRecords(image);
+    return records.empty() ? kDspRecordsOffset : records.back().end();
+}
+
 const DspRecordRef* FindDspRecord(std::span<const DspRecordRef> records, uint8_t module, uint8_t address) {
     for (const DspRecordRef& record : records)
         if (record.module == module && record.address == address) return &record;

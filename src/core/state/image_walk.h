@@ -24,6 +24,10 @@ struct DspRecordRef {
 // every record returned lies wholly inside it.
 std::vector<DspRecordRef> WalkDspRecords(const Image& image);
 
+// Where the walk stops: kImageSize when the records fill the image exactly, otherwise the offset of
+// the first record (or the bytes left over) that does not fit.
+size_t DspRecordsEnd(const Image& image);
+
 // The first record of (module, address), or nullptr.
 const DspRecordRef* FindDspRecord(std::span<const DspRecordRef> records, uint8_t module, uint8_t address);
 

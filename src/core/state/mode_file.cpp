@@ -1,16 +1,15 @@
 #include "core/state/mode_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <vector>
 
 #include "core/state/decode_image.h"
+#include "core/state/image_walk.h"
 #include "core/state/model_rule.h"
+#include "core/state/regular_file.h"
 #include "core/state/session.h"
 
 namespace dsptune {
@@ -32,37 +31,38 @@ void SetError(std::string* error, std::string text) {
 constexpr const char* kOpenError = "Can't write to file:\n%s\nProbaby it is write protected.";
 constexpr const char* kWriteError = "Errcode=%d,Can't write to file:\n%s\nProbaby it is write protected.";
 
-// The error code of an existing target that may not be written (read-only, or not open for writing by
-// this process), 0 otherwise. Checked first: renaming the finished file over the target would go
-// around the protection.
-int WriteProtection(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(path, ec);
-    if (!fs::exists(status)) return 0;
-    constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((status.permissions() & kWrite) == fs::perms::none) return EACCES;
-    errno = 0;
-    std::FILE* file = std::fopen(path.c_str(), "r+b");  // opens without changing the file
-    if (!file) return errno ? errno : EACCES;
-    std::fclose(file);
-    return 0;
-}
-
 uint32_t LittleEndian32(const uint8_t* bytes) {
     return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
 }
 
+// Why bytes of a whole mode file's length cannot be a parameter set, or nothing: the DSP records must
+// walk to the end of the image exactly, or the processor would be given records it cannot take apart.
+std::optional<std::string> DamagedRecords(const std::vector<uint8_t>& bytes, const std::string& path) {
+    Image image;
+    std::copy_n(bytes.begin() + kIdentitySize, kImageSize, image.begin());
+    const size_t end = DspRecordsEnd(image);
+    if (end == kImageSize) return std::nullopt;
+    return "Mode file is damaged: its parameter records break at image offset " + std::to_string(end) +
+           " (file byte " + std::to_string(kIdentitySize + end) + "): " + path;
+}
+
 // The whole file when it can be loaded; otherwise nothing, with *error set as LoadModeFile describes.
 std::optional<std::vector<uint8_t>> ReadLoadableModeFile(const std::string& path, std::string* error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    // One byte more than a mode file shows a longer file.
+    FileRead file = ReadRegularFile(path, kModeFileSize + 1);
+    if (file.kind) {
+        SetError(error, "Can't load " + path + ": it is " + file.kind + ", not a mode file");
+        return std::nullopt;
+    }
+    if (file.openError) {
         SetError(error, Format(kOpenError, path));
         return std::nullopt;
     }
-    std::vector<uint8_t> bytes(kModeFileSize);
-    file.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
-    bytes.resize(size_t(file.gcount()));
+    if (file.readError) {
+        SetError(error, "Can't read " + path + ": " + std::strerror(file.readError));
+        return std::nullopt;
+    }
+    std::vector<uint8_t>& bytes = file.bytes;
 
     if (bytes.size() >= 4 && LittleEndian32(bytes.data()) != kSupportedProtocol) {
         SetError(error, "");
@@ -74,7 +74,17 @@ std::optional<std::vector<uint8_t>> ReadLoadableModeFile(const std::string& path
                             std::to_string(kModeFileSize) + " bytes:\n" + path);
         return std::nullopt;
     }
-    return bytes;
+    if (bytes.size() > kModeFileSize) {
+        const uintmax_t size = std::max<uintmax_t>(file.size, bytes.size());
+        SetError(error, "Mode file is too long: " + std::to_string(size) + " bytes, a mode file has " +
+                            std::to_string(kModeFileSize) + ": " + path);
+        return std::nullopt;
+    }
+    if (std::optional<std::string> damage = DamagedRecords(bytes, path)) {
+        SetError(error, std::move(*damage));
+        return std::nullopt;
+    }
+    return std::move(bytes);
 }
 
 }  // namespace
@@ -96,30 +106,21 @@ int LoadModeFile(Session& session, const std::string& path, std::string* error, 
 }
 
 int SaveModeFile(DeviceState& device, const std::string& path, std::string* error) {
-    if (const int code = WriteProtection(path)) {
-        SetError(error, Format(kWriteError, path, code));
+    // Identity, then the image with the EQ block in its place.
+    std::vector<uint8_t> bytes(device.identity.bytes.begin(), device.identity.bytes.end());
+    bytes.insert(bytes.end(), device.eqBlock.begin(), device.eqBlock.end());
+    bytes.insert(bytes.end(), device.image.begin() + kEqBlockSize, device.image.end());
+
+    const FileWrite written = ReplaceRegularFile(path, bytes);
+    if (written.kind) {
+        SetError(error, "Can't save over " + path + ": it is " + written.kind + ", not a regular file");
         return 0;
     }
-    const std::string temporary = path + ".part";
-    errno = 0;
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) {
-        SetError(error, Format(kWriteError, path, errno ? errno : EACCES));
+    if (written.error) {
+        SetError(error, Format(kWriteError, path, written.error));
         return 0;
     }
     std::copy_n(device.eqBlock.begin(), kEqBlockSize, device.image.begin());
-    file.write(reinterpret_cast<const char*>(device.identity.bytes.data()), kIdentitySize);
-    file.write(reinterpret_cast<const char*>(device.image.data()), kImageSize);
-    file.close();
-    // std::filesystem::rename replaces an existing file on every platform.
-    std::error_code renamed;
-    if (file) std::filesystem::rename(temporary, path, renamed);
-    if (!file || renamed) {
-        const int code = renamed ? renamed.value() : errno ? errno : EIO;
-        std::remove(temporary.c_str());
-        SetError(error, Format(kWriteError, path, code));
-        return 0;
-    }
     return 1;
 }
 

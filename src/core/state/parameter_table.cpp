@@ -96,6 +96,10 @@ int TruncToInt(double value) {
     return int(std::clamp(value, kMin, kMax));
 }
 
+int RoundToInt(double value) {
+    return TruncToInt(std::round(value));
+}
+
 // Types 2 and 4 hold floats, the others integers.
 double ShadowValue(uint8_t type, double value) {
     return type == 2 || type == 4 ? double(float(value)) : double(TruncToInt(value));
@@ -149,7 +153,8 @@ double DecodeParameterWord(uint8_t type, uint32_t word) {
         case 4:
             return float(double(word) * 1000 / 48000);
         case 5:
-            return TruncToInt(BitsFloat(word) * 10000.0f);
+            // The word is the nearest single to shadow / 10000, often just below it (0.0007 for 7).
+            return RoundToInt(double(BitsFloat(word)) * 10000);
         default:
             return 0;
     }

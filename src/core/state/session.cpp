@@ -25,6 +25,16 @@ SessionEvents* Session::events() const {
     return events_.load();
 }
 
+SyncOutcome Session::LastSynchronization() const {
+    std::lock_guard guard(lastSyncLock_);
+    return lastSync_;
+}
+
+void Session::RecordSynchronization(SyncOutcome outcome) {
+    std::lock_guard guard(lastSyncLock_);
+    lastSync_ = std::move(outcome);
+}
+
 void Session::Select(TransportKind kind) {
     active_ = kind == TransportKind::kTcp ? static_cast<Transport*>(&tcp_) : &usb_;
 }
@@ -55,8 +65,7 @@ void Session::Close(bool notifyDevice) {
 void Session::ResetDeviceState() {
     BuildDefaultImage(device.image);
     device.eqBlock.fill(0);
-    device.identity = IdentityRecord::StartValues();
-    device.extras.fill(0);
+    ForgetConnectedProcessor();
     device.status.Clear();
     device.pitchDisplay = 0;
     device.machineApplied.fill(0);
@@ -68,11 +77,16 @@ void Session::ResetDeviceState() {
     DecodeImage(*this);
 }
 
+void Session::ForgetConnectedProcessor() {
+    device.identity = IdentityRecord::StartValues();
+    device.extras.fill(0);
+}
+
 void Session::OnMessage(const uint8_t* m, size_t length) {
     if (Dispatch(*this, m, length) != Dispatched::kDeviceSwitchedParameters) return;
-    // The device switched its parameters: read everything again.
-    Trace("Start thread:SynchronizeData\n");
-    StartDelayReadSynchronizeData(*this);
+    // The device switched its parameters: read everything again. Never two procedures at once: while
+    // one runs, the message has only released the sender.
+    if (StartDelayReadUnlessSynchronizing(*this)) Trace("Start thread:SynchronizeData\n");
 }
 
 void Session::OnHostBusy() {

@@ -12,6 +12,7 @@
 //   session.Close(true);
 #include <atomic>
 #include <chrono>
+#include <mutex>
 
 #include "core/link/link_state.h"
 #include "core/link/tcp_transport.h"
@@ -21,6 +22,7 @@
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
 #include "core/state/session_events.h"
+#include "core/state/sync_outcome.h"
 #include "core/state/sync_workers.h"
 
 namespace dsptune {
@@ -64,6 +66,9 @@ class Session : private TransportListener {
     bool WaitUntilSent(std::chrono::milliseconds timeout) { return transport().WaitUntilSent(timeout); }
 
     SyncWorkers& workers() { return workers_; }
+    // How the last procedure run by a synchronisation worker ended (complete before any ran).
+    SyncOutcome LastSynchronization() const;
+    void RecordSynchronization(SyncOutcome outcome);
 
     // What a transport hands over for every received message: dispatched into the mirrors; a switch of
     // the device's parameters (opcode 5 or 6) starts the delayed full read.
@@ -72,13 +77,20 @@ class Session : private TransportListener {
     // Back to the start-up state of the mirrors: factory image, identity start values, machine
     // settings zeroed with the applied maximum volumes at 99, every working copy decoded.
     void ResetDeviceState();
+    // Every connect, on either transport, starts knowing nothing of the processor: the identity record
+    // returns to its start values and the extras to zero, so no answer of a previous processor passes
+    // for this one's (its protocol version above all).
+    void ForgetConnectedProcessor();
 
   private:
     void OnHostBusy() override;
     void OnHostTimeout() override;
     void OnConnectionEnded() override;
+    void OnConnecting() override { ForgetConnectedProcessor(); }
 
     std::atomic<SessionEvents*> events_{nullptr};
+    mutable std::mutex lastSyncLock_;
+    SyncOutcome lastSync_;
     SyncWorkers workers_;  // destroyed after the transports, whose late readers may start one
     UsbTransport usb_{link, *this};
     TcpTransport tcp_{link, *this};

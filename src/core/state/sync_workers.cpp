@@ -8,7 +8,7 @@ SyncWorkers::~SyncWorkers() {
     JoinAll();
 }
 
-void SyncWorkers::Start(std::function<void()> body) {
+bool SyncWorkers::Start(std::function<void()> body, bool onlyWhenIdle) {
     auto done = std::make_shared<std::atomic<bool>>(false);
     std::vector<std::thread> finished;
     {
@@ -17,6 +17,7 @@ void SyncWorkers::Start(std::function<void()> body) {
                                       [](const Worker& worker) { return !*worker.done; });
         for (auto it = running; it != workers_.end(); ++it) finished.push_back(std::move(it->thread));
         workers_.erase(running, workers_.end());
+        if (onlyWhenIdle && !workers_.empty()) return false;
         workers_.push_back({std::thread([body = std::move(body), done] {
                                 body();
                                 *done = true;
@@ -24,6 +25,7 @@ void SyncWorkers::Start(std::function<void()> body) {
                             done});
     }
     for (std::thread& thread : finished) thread.join();
+    return true;
 }
 
 void SyncWorkers::JoinAll() {

@@ -17,7 +17,9 @@ class SyncWorkers {
     SyncWorkers(const SyncWorkers&) = delete;
     SyncWorkers& operator=(const SyncWorkers&) = delete;
 
-    void Start(std::function<void()> body);
+    // Starts body on its own thread; with onlyWhenIdle, not while another worker still runs. Returns
+    // true when it started.
+    bool Start(std::function<void()> body, bool onlyWhenIdle = false);
     // Joins until no worker is left, including workers started while joining.
     void JoinAll();
 

@@ -1,10 +1,11 @@
 #include "core/state/synchronize.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
+#include "core/link/codec.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
 #include "core/link/trace.h"
@@ -16,18 +17,68 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr size_t kImageChunk = kMaxBlockData;                                  // 56 bytes per request
-constexpr size_t kImageChunks = (kImageSize + kImageChunk - 1) / kImageChunk;  // 63
+// Waits for the reply to the request just sent; once it is in, the event is set again so that the next
+// waiting send goes out at once, as it would have after waiting for that reply itself.
+bool AwaitOwnReply(LinkState& link) {
+    if (!link.connected || !link.replyEvent.Wait(kReplyWait)) return false;
+    link.replyEvent.Set();
+    return link.connected;
+}
 
-// Model name, protocol version, MCU and DSP version texts. False once the link is gone.
-bool ReadIdentity(Session& session) {
-    Transport& transport = session.transport();
-    SendBytes(transport, {op::kModelName, -1});
-    SendBytes(transport, {op::kProtocolVersion, -1});
+SyncResult Unanswered(const LinkState& link) {
+    return link.connected ? SyncResult::kNoAnswer : SyncResult::kLinkLost;
+}
+
+SyncOutcome LinkLost() {
+    return {SyncResult::kLinkLost, {}};
+}
+
+// One identity round; each request is answered before the next goes out.
+SyncResult ReadIdentity(Session& session) {
+    for (const int opcode : {op::kModelName, op::kProtocolVersion, op::kMcuVersion, op::kDspVersion}) {
+        SendBytes(session.transport(), {opcode, -1});
+        if (!AwaitOwnReply(session.link)) return Unanswered(session.link);
+    }
+    return SyncResult::kComplete;
+}
+
+// A write request once the previous reply is in, sent once more when its own reply does not come.
+bool SendAcknowledged(Session& session, std::span<const uint8_t> payload) {
+    SendPayload(session.transport(), payload, true);
+    if (AwaitOwnReply(session.link)) return true;
     if (!session.link.connected) return false;
-    SendBytes(transport, {op::kMcuVersion, -1});
-    SendBytes(transport, {op::kDspVersion, -1});
-    return session.link.connected;
+    Trace("Write not acknowledged, sending it again\n");
+    SendPayload(session.transport(), payload, false);
+    return AwaitOwnReply(session.link);
+}
+
+// The write stopped at request: unanswered, or the link went away on the way.
+SyncOutcome WriteBrokeOff(const LinkState& link, std::string request) {
+    return {link.connected ? SyncResult::kNotAcknowledged : SyncResult::kLinkLost, std::move(request)};
+}
+
+std::string Hex16(size_t value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%04zX", value);
+    return text;
+}
+
+std::string ChunkAddresses(const std::vector<size_t>& indices) {
+    std::string text;
+    for (size_t index : indices) text += (text.empty() ? "" : ", ") + Hex16(ImageChunkAddress(index));
+    return text;
+}
+
+// Asks for chunk index once the previous reply is in, as every waiting send does. The chunk counts as
+// asked for only from then on, so a late or misaddressed answer to the previous request cannot fill it.
+void RequestChunk(Session& session, size_t index) {
+    LinkState& link = session.link;
+    if (link.connected && !link.replyEvent.Wait(kReplyWait)) Trace("ReadImage wait timed out\n");
+    const size_t address = ImageChunkAddress(index);
+    const uint8_t request[] = {op::kImageRead, uint8_t(address >> 8), uint8_t(address),
+                               uint8_t(ImageChunkLength(index))};
+    session.device.imageRead.Request(index);
+    SendPayload(session.transport(), request, false);
 }
 
 // Start and end of both workers: no status poll and a blank status report while they run.
@@ -42,62 +93,82 @@ void ResumePolling(Session& session) {
     session.link.pollAllowed = true;
 }
 
-void ReportSyncFinished(Session& session, SyncResult result) {
-    if (SessionEvents* events = session.events()) events->SyncFinished(result);
-}
-
-size_t ChunkLength(size_t index) {
-    return std::min(kImageChunk, kImageSize - index * kImageChunk);
+// The end of a worker body: the outcome becomes the session's last synchronisation and goes to the
+// owner.
+void ReportSyncFinished(Session& session, SyncDirection direction, SyncOutcome outcome) {
+    session.RecordSynchronization(outcome);
+    if (SessionEvents* events = session.events()) events->SyncFinished({direction, std::move(outcome)});
 }
 
 }  // namespace
 
-int SynchronizeData(Session& session) {
+SyncOutcome IdentifyProcessor(Session& session) {
+    SyncResult result = ReadIdentity(session);
+    // The reply to 127 is in place: every request above was answered before the next went out.
+    if (result == SyncResult::kComplete && !ProtocolVersionMatches(session.device)) {
+        result = ReadIdentity(session);
+        if (result == SyncResult::kComplete && !ProtocolVersionMatches(session.device))
+            result = SyncResult::kVersionMismatch;
+    }
+    return {result, {}};
+}
+
+SyncOutcome SynchronizeData(Session& session) {
     LinkState& link = session.link;
     Transport& transport = session.transport();
     link.sessionReady = false;
-    if (!ReadIdentity(session)) return 0;
-    // The reply to 127 is in place: every send above waited for the previous reply.
-    if (!ProtocolVersionMatches(session.device) &&
-        (!ReadIdentity(session) || !ProtocolVersionMatches(session.device)))
-        return 0;
+    if (SyncOutcome identity = IdentifyProcessor(session); !identity.ok()) return identity;
     SendBytes(transport, {op::kGetSlot, -1});
-    if (!link.connected) return 0;
-    ReadImage(session);
+    if (!link.connected) return LinkLost();
+    if (SyncOutcome image = ReadWholeImage(session); !image.ok()) return image;
     SendBytes(transport, {op::kReadMachine, -1});
-    if (!link.connected) return 0;
+    if (!link.connected) return LinkLost();
     DecodeImage(session);
-    if (!link.connected) return 0;
+    if (!link.connected) return LinkLost();
     SendBytes(transport, {op::kReadRemote, -1});
     link.parametersModified = false;
     link.sessionReady = true;
     std::this_thread::sleep_for(50ms);
-    return 1;
+    return {};
 }
 
 void ReadImage(Session& session) {
-    for (size_t i = 0; i < kImageChunks; ++i) {
-        const size_t address = i * kImageChunk;
-        SendBytes(session.transport(),
-                  {op::kImageRead, int(address >> 8), int(address & 0xFF), int(ChunkLength(i)), -1});
-    }
+    for (size_t i = 0; i < kImageChunkCount; ++i) RequestChunk(session, i);
 }
 
-void WriteImage(Session& session) {
-    const Image& image = session.device.image;
-    Transport& transport = session.transport();
-    for (size_t i = 0; i < kImageChunks; ++i) {
-        const size_t address = i * kImageChunk;
-        WriteBlock(transport, op::kImageWrite, uint8_t(address >> 8), uint8_t(address),
-                   uint8_t(ChunkLength(i)), &image[address]);
+SyncOutcome ReadWholeImage(Session& session) {
+    ImageReadTracker& tracker = session.device.imageRead;
+    tracker.Begin();
+    ReadImage(session);
+    // The last reply is still on its way; a chunk missing once the replies stop is asked for again.
+    if (!tracker.AwaitRequested(kReplyWait) && session.link.connected) {
+        for (size_t index : tracker.Missing()) RequestChunk(session, index);
+        tracker.AwaitRequested(kReplyWait);
     }
-    SendBytes(transport, {op::kImageStore, -1});
+    tracker.End();
+    const bool complete = tracker.CommitTo(session.device.image);
+    if (!session.link.connected) return LinkLost();
+    if (complete) return {};
+    return {SyncResult::kImageIncomplete, ChunkAddresses(tracker.Missing())};
+}
+
+SyncOutcome WriteImage(Session& session) {
+    const Image& image = session.device.image;
+    for (size_t i = 0; i < kImageChunkCount; ++i) {
+        const size_t address = ImageChunkAddress(i);
+        const Bytes block =
+            MakeBlock(op::kImageWrite, uint16_t(address), {&image[address], ImageChunkLength(i)});
+        if (!SendAcknowledged(session, block))
+            return WriteBrokeOff(session.link, "image block at " + Hex16(address));
+    }
+    static constexpr uint8_t kStore[] = {op::kImageStore};
+    if (!SendAcknowledged(session, kStore)) return WriteBrokeOff(session.link, "image store (opcode 50)");
+    return {};
 }
 
 void DelayReadSynchronizeDataThreadProc(Session& session) {
     PausePolling(session);
-    const bool complete = SynchronizeData(session) == 1;
-    ReportSyncFinished(session, {SyncDirection::kRead, complete});
+    ReportSyncFinished(session, SyncDirection::kRead, SynchronizeData(session));
     ResumePolling(session);
     Trace("End thread: Delay Read SynchronizeData\n");
 }
@@ -106,11 +177,12 @@ void SynchronizeWriteThreadProc(Session& session) {
     LinkState& link = session.link;
     PausePolling(session);
     link.sessionReady = false;
-    WriteImage(session);
+    SyncOutcome outcome = WriteImage(session);
     link.sessionReady = true;
     std::this_thread::sleep_for(50ms);
-    link.parametersModified = false;
-    ReportSyncFinished(session, {SyncDirection::kWrite, true});
+    // A write that broke off leaves the processor with another set than the editor's.
+    if (outcome.ok()) link.parametersModified = false;
+    ReportSyncFinished(session, SyncDirection::kWrite, std::move(outcome));
     ResumePolling(session);
     Trace("End thread: SynchronizeWriteThreadProc\n");
 }
@@ -123,6 +195,9 @@ void StartSynchronizeWrite(Session& session) {
 }
 void JoinSynchronizationWorkers(Session& session) {
     session.workers().JoinAll();
+}
+bool StartDelayReadUnlessSynchronizing(Session& session) {
+    return session.workers().Start([&session] { DelayReadSynchronizeDataThreadProc(session); }, true);
 }
 
 int PendingSlotFromFileName(std::string_view path) {

@@ -18,6 +18,7 @@ TEST(BandRecord, EncodesFieldsBigEndian) {
         {-0.1, 1000, 1.41, 149, 1000, 1410}, {0, 20, 0.707, 150, 20, 707},
         {15, 20000, 30, 300, 20000, 30000},  {-15, 999.9, 0.1, 0, 999, 100},
         {3.04, 100, 2, 180, 100, 2000},      {-3.06, 50, 1.414, 119, 50, 1414},
+        {0, 100, 0.251, 150, 100, 251},      {0, 100, 8.03, 150, 100, 8030},
     };
     for (const RecordCase& c : cases) {
         const BandRecordBytes bytes = encode_band_record(c.gainDb, c.freqHz, c.q, 5);
@@ -50,6 +51,12 @@ TEST(BandRecord, DecodeThenEncodeKeepsEveryRawValue) {
         PutU16(&bytes[4], uint16_t(raw));
         EXPECT_EQ(GetU16(&encode_band_record(decode_band_record(bytes))[4]), raw);
     }
+}
+
+// A Q typed to the thousandth is stored as that many thousandths, whatever its nearest single is.
+TEST(BandRecord, EveryQInThousandthsKeepsItsValue) {
+    for (int raw = 100; raw <= 30000; ++raw)
+        ASSERT_EQ(GetU16(&encode_band_record(0, 1000, raw / 1000.0, 1)[4]), raw) << raw / 1000.0;
 }
 
 TEST(EqRecordOffset, KnownOffsets) {

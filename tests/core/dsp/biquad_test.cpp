@@ -100,6 +100,26 @@ TEST(ComputeBiquad, ZeroQActsAsTheSmallestQ) {
     }
 }
 
+// Likewise a frequency outside 20..20000 Hz (0 Hz, Nyquist, the largest record value) acts as the
+// nearest limit.
+TEST(ComputeBiquad, FrequencyOutsideTheLimitsActsAsTheNearestLimit) {
+    const struct {
+        int code;
+        double freqHz, limitHz;
+    } cases[] = {{kFilterChebyshevHighPass, 0, 20}, {kFilterLowPass, 0, 20},
+                 {kFilterHighPass, 24000, 20000},   {kFilterFirstOrderLowPass, 0, 20},
+                 {kFilterPeq, 65535, 20000},        {kFilterLowShelf, -5, 20}};
+    for (const auto& c : cases) {
+        const BiquadCoefficients outside = compute_biquad(c.code, 3, c.freqHz, 0.7, kFs);
+        const BiquadCoefficients limit = compute_biquad(c.code, 3, c.limitHz, 0.7, kFs);
+        EXPECT_EQ(outside.a1, limit.a1) << c.code << " at " << c.freqHz;
+        EXPECT_EQ(outside.a2, limit.a2) << c.code << " at " << c.freqHz;
+        EXPECT_EQ(outside.b0, limit.b0) << c.code << " at " << c.freqHz;
+        EXPECT_EQ(outside.b1, limit.b1) << c.code << " at " << c.freqHz;
+        EXPECT_EQ(outside.b2, limit.b2) << c.code << " at " << c.freqHz;
+    }
+}
+
 // Fixed-Q codes ignore the band's Q and the first-order and Chebyshev codes have none.
 TEST(ComputeBiquad, FixedShapesIgnoreBandQ) {
     for (int code = 6; code <= kLastFilterCode; ++code) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "core/dsp/biquad.h"
 #include "core/dsp/crossover_family.h"
 #include "core/dsp/eq_sets.h"
+#include "core/dsp/response.h"
 #include "core/link/codec.h"
 #include "core/link/trace.h"
 #include "core/state/device_state.h"
@@ -84,6 +87,41 @@ TEST_F(EqSendTest, CoefficientsAreSentAsSingleFloats) {
     const Bytes dsp = usb.Payloads(kDspPayload)[0];
     const double expected[] = {-k.a1, -k.a2, k.b0, k.b1, k.b2};
     for (size_t i = 0; i < 5; ++i) EXPECT_EQ(GetU32(&dsp[5 + 4 * i]), FloatBits(float(expected[i]))) << i;
+}
+
+// Records from a file or a processor can hold what no editor sets. The processor still gets finite
+// words and the panel a finite curve, while the record keeps the values as they were.
+TEST_F(EqSendTest, OutOfRangeRecordsSendFiniteWordsAndKeepTheirValues) {
+    const struct {
+        int code, freqHz;
+        double gainDb, q;
+    } cases[] = {
+        {kFilterChebyshevHighPass, 0, 0, 0.7},
+        {kFilterChebyshevLowPass, 0, 0, 0.7},
+        {kFilterLowPass, 0, 0, 0.7},
+        {kFilterHighPass, 0, 0, 0.7},
+        {kFilterLowPass, 24000, 0, 0.7},
+        {kFilterHighPass, 24000, 0, 0.7},
+        {kFilterFirstOrderHighPass, 24000, 0, 0.7},
+        {8, 0, 0, 0.7},
+        {kFilterPeq, 65535, 6538.5, 65.535},
+        {kFilterHighShelf, 1000, 6538.5, 0},
+    };
+    for (const auto& c : cases) {
+        usb.Clear();
+        ASSERT_TRUE(send_band(session, 7, 2, c.code, c.freqHz, c.gainDb, c.q));
+        const Bytes dsp = usb.Payloads(kDspPayload)[0];
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_TRUE(std::isfinite(GetFloat(&dsp[5 + 4 * i])))
+                << c.code << " at " << c.freqHz << ": " << i;
+        EXPECT_EQ(Record(7, 2).freqHz, float(c.freqHz)) << c.code << " at " << c.freqHz;
+        EXPECT_EQ(Record(7, 2).code, c.code);
+
+        const auto curve = band_response(c.code, c.gainDb, c.freqHz, c.q);
+        ASSERT_TRUE(curve.has_value());
+        EXPECT_TRUE(std::all_of(curve->begin(), curve->end(), [](float db) { return std::isfinite(db); }))
+            << c.code << " at " << c.freqHz;
+    }
 }
 
 TEST_F(EqSendTest, BandsGoToTheirSetsModuleAndAddress) {

@@ -164,9 +164,59 @@ TEST(SendQueueKey, ShortPayloadsAreKeyedZeroPadded) {
     ASSERT_EQ(queue.Size(), 2u);
     EXPECT_EQ(queue.TakeFirst()->length, 3u);
     EXPECT_EQ(queue.TakeFirst()->length, 5u);
+}
 
-    queue.Add(Bytes(80, 0x31), true);  // at most 66 bytes are kept
-    EXPECT_EQ(queue.TakeFirst()->length, QueuedMessage::kMaxData);
+#ifdef NDEBUG
+constexpr bool kAssertionsStop = false;
+#else
+constexpr bool kAssertionsStop = true;
+#endif
+
+// Each carrier takes a payload up to its capacity whole; one byte more is refused at the sender: an
+// assertion in debug builds, and in release builds 0, a trace and nothing written or queued.
+TEST_F(Senders, PayloadsBeyondTheirTransportAreRefusedNotCut) {
+    struct Case {
+        const char* name;
+        size_t capacity;  // device payload bytes the carrier takes
+        bool tcp;
+        bool queued;
+    };
+    const Case cases[] = {
+        {"USB report", kMaxUsbPayload, false, false},
+        {"TCP frame sent at once", kMaxTcpPayload - 1, true, false},  // the channel byte comes first
+        {"queued TCP payload", QueuedMessage::kMaxData - 1, true, true},
+    };
+    const auto written = [&] {
+        std::lock_guard guard(socket.lock);
+        return usb.Reports().size() + socket.frames.size() + session.link.sendQueue.Size();
+    };
+    std::vector<std::string> traces;
+    SetTraceSink([&](const std::string& t) { traces.push_back(t); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.Select(TransportKind::kUsb);
+        if (c.tcp) UseTcp(c.queued);
+        for (const size_t size : {c.capacity, c.capacity + 1}) {
+            usb.Clear();
+            socket.frames.clear();
+            session.link.sendQueue.Clear();
+            traces.clear();
+            const Bytes payload(size, 0x31);
+            if (size == c.capacity) {
+                SendPayload(session.transport(), payload, false);
+                EXPECT_EQ(written(), 1u);
+                continue;
+            }
+            int sent = -1;
+            EXPECT_DEBUG_DEATH(sent = SendPayload(session.transport(), payload, false), "payload too large");
+            if (kAssertionsStop) continue;
+            EXPECT_EQ(sent, 0);
+            EXPECT_EQ(written(), 0u);
+            ASSERT_EQ(traces.size(), 1u);
+            EXPECT_NE(traces[0].find("nothing sent"), std::string::npos) << traces[0];
+        }
+    }
+    SetTraceSink(nullptr);
 }
 
 TEST_F(Senders, NothingIsSentWhileDisconnected) {

@@ -65,6 +65,13 @@ class TcpTestPeer {
         out.resize(got);
         return out;
     }
+    // What the client has put on the wire and was not read yet, without waiting for more.
+    Bytes ReadAvailable() {
+        Bytes out(4096);
+        const ssize_t r = recv(client_, out.data(), out.size(), MSG_DONTWAIT);
+        out.resize(r > 0 ? size_t(r) : 0);
+        return out;
+    }
     Bytes ReadFrame() {
         Bytes frame = Read(2);
         if (frame.size() < 2) return frame;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,9 +108,20 @@ INSTANTIATE_TEST_SUITE_P(
                     3},
         ReceiveCase{
             "GarbageBeforeFrame", {Join({Bytes{0x01, 0x02, '$', 0x03}, SlotFrame(2)})}, false, false, 2},
-        // 250 bytes of a frame announcing 257, then 11 more: together they would pass the 260-byte buffer.
-        ReceiveCase{"OverflowingFrameBufferIsEmptied",
+        // A start byte announcing 257 bytes, 248 more, then 11: more than one receive's 260 bytes.
+        ReceiveCase{"StartByteAnnouncingMoreThanAReceiveIsSkipped",
                     {Join({Bytes{0x55, 0xFF}, Bytes(248, 0x00)}), Join({Bytes(5, 0x00), SlotFrame(2)})},
+                    false,
+                    false,
+                    2},
+        ReceiveCase{"StrayStartAndLengthBytesCostNoFrame",
+                    {Join({Bytes{0x55, 0xFF}, kEcho, SlotFrame(2)})},
+                    false,
+                    true,
+                    2},
+        // 0x55, L = 8, channel, then the 6-byte slot frame and one byte: ten bytes with a bad checksum.
+        ReceiveCase{"BadFrameDropsOnlyItsStartByte",
+                    {Join({Bytes{0x55, 0x08, 0x81}, SlotFrame(2), Bytes{0x00}})},
                     false,
                     false,
                     2},
@@ -118,6 +130,90 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     true,
                     1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EchoCase {
+    const char* name;
+    std::vector<Bytes> receives;  // each sent on its own
+    size_t echoes;                // heartbeats that must come back, once each
+};
+
+class TcpHeartbeatTest : public TcpLinkTest, public ::testing::WithParamInterface<EchoCase> {};
+
+TEST_P(TcpHeartbeatTest, EchoesEveryHeartbeatBetweenFramesOnce) {
+    const EchoCase& c = GetParam();
+    for (const Bytes& receive : c.receives) {
+        peer.Send(receive);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // let it arrive as its own receive
+    }
+    peer.Send(SlotFrame(3));  // once dispatched, every echo before it is on the wire
+    ASSERT_TRUE(Eventually([&] { return session.link.currentModeSlot == 3; }));
+    Bytes expected;
+    for (size_t i = 0; i < c.echoes; ++i) expected = Join({expected, Text("$HB$")});
+    EXPECT_EQ(peer.ReadAvailable(), expected);
+    EXPECT_TRUE(session.link.connected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Heartbeats, TcpHeartbeatTest,
+    ::testing::Values(EchoCase{"Alone", {Text("$HB$")}, 1},
+                      EchoCase{"TwoInOneReceive", {Text("$HB$$HB$")}, 2},
+                      EchoCase{"AfterAFrame", {Join({SlotFrame(2), Text("$HB$")})}, 1},
+                      EchoCase{"BetweenFrames", {Join({kEcho, Text("$HB$"), SlotFrame(1)})}, 1},
+                      EchoCase{"AfterNoise", {Join({Bytes{0x01, '$'}, Text("$HB$")})}, 1},
+                      EchoCase{"SplitOverTwoReceives", {Text("$H"), Text("B$")}, 1},
+                      EchoCase{
+                          "InsideAFrameIsFrameData", {DeviceFrame({0x80, '$', 'H', 'B', '$', 0x00})}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LengthCase {
+    const char* name;
+    Bytes payload;  // a device payload, framed as the host frames it
+    std::function<void(const DeviceState&, const Image&)> expect;  // given the image before the message
+};
+
+class TcpLengthTest : public TcpLinkTest, public ::testing::WithParamInterface<LengthCase> {};
+
+// The dispatcher is handed the frame's TCP payload and nothing more: a reply shorter than it announces
+// never stores the checksum byte behind it.
+TEST_P(TcpLengthTest, TheChecksumByteIsNoData) {
+    const Image before = session.device.image;
+    peer.Send(Join({MakeFrame(WithChannel(kChannelDevice, GetParam().payload)), SlotFrame(2)}));
+    ASSERT_TRUE(Eventually([&] { return session.link.currentModeSlot == 2; }));
+    GetParam().expect(session.device, before);
+}
+
+Bytes Numbered(std::initializer_list<uint8_t> head, size_t count) {
+    Bytes out(head);
+    for (size_t i = 0; i < count; ++i) out.push_back(uint8_t(0xA0 + i));
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShortReplies, TcpLengthTest,
+    ::testing::Values(
+        // Image chunk 10 (bytes 560..615) announced with 56 bytes, 55 sent.
+        LengthCase{"ImageChunkOneByteShort", Numbered({0x30, 0x02, 0x30, 56}, 55),
+                   [](const DeviceState& device, const Image& before) {
+                       const Image& image = device.image;
+                       EXPECT_EQ(Bytes(image.begin() + 560, image.begin() + 615), Numbered({}, 55));
+                       EXPECT_EQ(image[615], before[615]);
+                   }},
+        LengthCase{"VersionWithFiveOfSixExtras",
+                   {0x7F, 20, 0, 1, 2, 3, 4, 5},
+                   [](const DeviceState& device, const Image&) {
+                       EXPECT_EQ(device.identity.protocolVersion(), 20u);
+                       EXPECT_EQ(device.extras, (std::array<uint8_t, kDeviceExtrasSize>{}));
+                   }},
+        LengthCase{"VersionWithAllExtras",
+                   {0x7F, 20, 0, 1, 2, 3, 4, 5, 6},
+                   [](const DeviceState& device, const Image&) {
+                       EXPECT_EQ(device.extras, (std::array<uint8_t, kDeviceExtrasSize>{1, 2, 3, 4, 5, 6}));
+                   }},
+        LengthCase{
+            "ModelNameWithoutItsZero",
+            {0x80, 'A', 'B', 'C'},
+            [](const DeviceState& device, const Image&) { EXPECT_EQ(device.identity.modelName(), "ABC"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TcpLinkTest, BusyMarkerPosts1007AndDropsTheRestOfItsReceive) {

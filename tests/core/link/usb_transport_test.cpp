@@ -48,6 +48,24 @@ class UsbLinkTest : public ::testing::Test {
     Session session;
 };
 
+// A connect on either transport starts from the identity start values, whatever the previous processor
+// reported: its protocol version cannot pass the next processor's version check.
+TEST_F(UsbLinkTest, EveryConnectForgetsThePreviousProcessor) {
+    for (const bool tcp : {false, true}) {
+        SCOPED_TRACE(tcp ? "TCP" : "USB");
+        session.device.identity.setProtocolVersion(kSupportedProtocol);
+        session.device.identity.setModelName("PREVIOUS");
+        session.device.extras.fill(7);
+        TcpTestPeer host;
+        session.link.networkMode = tcp;
+        ASSERT_TRUE(tcp ? session.ConnectTcp({"127.0.0.1", host.port()}) : session.ConnectUsb());
+        if (tcp) host.Accept();
+        EXPECT_EQ(session.device.identity.bytes, IdentityRecord::StartValues().bytes);
+        EXPECT_EQ(session.device.extras, (std::array<uint8_t, kDeviceExtrasSize>{}));
+        session.Close(false);
+    }
+}
+
 TEST_F(UsbLinkTest, FindsTheProcessorBehindAForeignDevice) {
     backend.AddForeignDevice("foreign-0", {0x1234, 0x1031});
     ASSERT_TRUE(session.ConnectUsb());

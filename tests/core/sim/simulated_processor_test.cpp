@@ -92,6 +92,23 @@ TEST_F(SimulatedProcessorTest, AnswersIdentityAndSimpleRequests) {
     EXPECT_EQ(sim.Received().size(), std::size(cases) + 3);
 }
 
+// The record keeps the most recent payloads up to its limit; a limit of 0 keeps none.
+TEST(SimulatedProcessorRecord, KeepsOnlyTheMostRecentPayloads) {
+    const struct {
+        size_t limit;
+        std::vector<Bytes> kept;
+    } cases[] = {
+        {0, {}},
+        {2, {{op::kGetSlot}, {op::kModelName}}},
+        {5, {{op::kProtocolVersion}, {op::kGetSlot}, {op::kModelName}}},
+    };
+    for (const auto& c : cases) {
+        SimulatedProcessor sim{SimOptions{.recordLimit = c.limit}};
+        for (uint8_t opcode : {op::kProtocolVersion, op::kGetSlot, op::kModelName}) sim.Handle(Bytes{opcode});
+        EXPECT_EQ(sim.Received(), c.kept) << "limit " << c.limit;
+    }
+}
+
 TEST_F(SimulatedProcessorTest, ReportsTheProtocolVersionItIsGiven) {
     sim.SetProtocolVersion(17);
     EXPECT_EQ(One({op::kProtocolVersion})[1], 17);

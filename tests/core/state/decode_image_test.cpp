@@ -74,7 +74,7 @@ TEST_F(DecodeImageTest, WorkingValuesFollowTheImage) {
     PutFloat(&image[2147 + 153 * 3 + 4], 1.0f);                                  // CH4 high-frequency delay
     image[2003] = 8;
     PutFloat(&image[1410], -10);
-    image[1418] = 0x55;       // beyond the refreshed part of the EQ block
+    image[1418] = 0x55;       // an unused byte, carried unchanged
     PutU32(&image[1572], 1);  // microphone A shift off
     PutFloat(&image[1662], float(7 * 2 * std::numbers::pi / 48000));
     image[1390] = 7;
@@ -94,7 +94,7 @@ TEST_F(DecodeImageTest, WorkingValuesFollowTheImage) {
     EXPECT_EQ(w.room.width, 7);
     EXPECT_EQ(session.device.eqBlock[300], 0x42);
     EXPECT_EQ(GetFloat(&session.device.eqBlock[1410]), -10);
-    EXPECT_EQ(session.device.eqBlock[1418], 0);
+    EXPECT_EQ(session.device.eqBlock[1418], 0x55);
 }
 
 }  // namespace

@@ -243,10 +243,15 @@ TEST_F(DispatcherTest, EachMessageChangesOnlyItsTargetAndSetsReplyEvent) {
              m.SetVersion(20);
              m.extras.fill(0);
          }},
-        {"127 TCP of length 9 copies the extras that arrived", Tcp({127, 18, 0, 1, 2, 3, 4, 5}),
+        {"127 TCP with all six extras", Tcp({127, 18, 0, 1, 2, 3, 4, 5, 6}),
          [](Mirrors& m) {
              m.SetVersion(18);
-             m.extras = {1, 2, 3, 4, 5, 0};
+             Put(m.extras, 0, Seq(6));
+         }},
+        {"127 TCP one extras byte short clears the extras", Tcp({127, 18, 0, 1, 2, 3, 4, 5}),
+         [](Mirrors& m) {
+             m.SetVersion(18);
+             m.extras.fill(0);
          }},
         {"127 without a version", Tcp({127}), nothing},
         {"134 FF FF at 0 clears the EQ sets", Usb(Block(134, 0, 7, {0xFF, 0xFF, 1, 2, 3, 4, 5})),
@@ -282,6 +287,8 @@ TEST_F(DispatcherTest, EachMessageChangesOnlyItsTargetAndSetsReplyEvent) {
         {"146 too short", Tcp(Cat({146}, Seq(13))), nothing},
         {"14 too short", Tcp(Cat({14}, Seq(29))), nothing},
         {"7 without a slot", Tcp({7}), nothing},
+        {"7 slot 4 is no slot", Usb({7, 4}), nothing},
+        {"7 slot 9 is no slot", Tcp({7, 9}), nothing},
         {"18 plug-controller frame", Usb({18, 3, 1, 2, 3}), nothing},
         {"49", Usb({49, 0, 0, 56}), nothing},
         {"50", Usb({50}), nothing},

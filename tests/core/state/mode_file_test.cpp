@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "core/state/decode_image.h"
 #include "core/state/device_state.h"
@@ -57,12 +65,29 @@ TEST_F(ModeFiles, LoadRestoresTheImageAndDecodesIt) {
     IdentityRecord header;
     ASSERT_EQ(LoadModeFile(session, path.string(), nullptr, &header), 1);
     EXPECT_EQ(header.protocolVersion(), 20u);
-    EXPECT_EQ(session.device.identity.protocolVersion(),
-              17u);  // the header does not replace the device's identity
+    // The header does not replace the device's identity.
+    EXPECT_EQ(session.device.identity.protocolVersion(), 17u);
     EXPECT_EQ(session.device.image, saved);
     EXPECT_EQ(session.device.pitchDisplay, 2);
-    EXPECT_TRUE(std::equal(session.device.eqBlock.begin(),
-                           session.device.eqBlock.begin() + kEqBlockRefreshSize, saved.begin()));
+    EXPECT_TRUE(std::equal(session.device.eqBlock.begin(), session.device.eqBlock.begin() + kEqBlockSize,
+                           saved.begin()));
+}
+
+// The EQ block is saved whole, so a load must refresh it whole: the room block, the bass level, the locate
+// byte and the unused bytes 1415..1421 come back from the file, not from the previous image.
+TEST_F(ModeFiles, LoadThenSaveKeepsEveryEqBlockByte) {
+    const fs::path path = dir / "eq.mode";
+    ASSERT_EQ(SaveModeFile(session.device, path.string()), 1);
+    Bytes bytes = Read(path);
+    const size_t offsets[] = {0, 1357, 1358, 1409, 1413, 1414, 1415, 1418, 1421};
+    for (size_t offset : offsets) bytes[60 + offset] = uint8_t(0x50 + offset % 0x80);
+    Write(path, bytes);
+
+    session.ResetDeviceState();
+    ASSERT_EQ(LoadModeFile(session, path.string()), 1);
+    ASSERT_EQ(SaveModeFile(session.device, path.string()), 1);
+    const Bytes saved = Read(path);
+    for (size_t offset : offsets) EXPECT_EQ(saved[60 + offset], bytes[60 + offset]) << offset;
 }
 
 TEST_F(ModeFiles, LoadClampsTheInputSourceToTheConnectedModel) {
@@ -88,25 +113,50 @@ TEST_F(ModeFiles, BadFilesLeaveTheImageUntouched) {
     Bytes headerOnly(valid.begin(), valid.begin() + 60);
     Bytes shortImage(valid.begin(), valid.end() - 1);
     Bytes tiny{0x14, 0x00};
+    Bytes twice = valid;
+    twice.insert(twice.end(), valid.begin(), valid.end());
+    Bytes longer = valid;
+    longer.push_back(0);
+    Bytes firstCount = valid;
+    firstCount[60 + 1424] = 200;  // the first record (module 1 address 4) claims 200 words
+    Bytes pastTheEnd = valid;
+    pastTheEnd[60 + 3391] = 0xFF;  // the record output's compressor record, at 3389, runs past the image
+    Bytes leftOver = valid;
+    leftOver[60 + 3513] =
+        0;  // the last record loses its word: its zero bytes read as a 3-byte record, 1 byte left
 
+    const auto in = [&](const char* name) { return (dir / name).string(); };
     struct Case {
         const char* name;
         Bytes bytes;
-        bool message;  // a text to show (other versions are reported by the caller)
+        std::string error;  // the text to show; empty for another version, which the caller reports
     };
-    const Case cases[] = {{"version.mode", otherVersion, false},
-                          {"header.mode", headerOnly, true},
-                          {"short.mode", shortImage, true},
-                          {"tiny.mode", tiny, true}};
+    const Case cases[] = {
+        {"version.mode", otherVersion, ""},
+        {"header.mode", headerOnly, "Mode file is truncated: 60 of 3578 bytes:\n" + in("header.mode")},
+        {"short.mode", shortImage, "Mode file is truncated: 3577 of 3578 bytes:\n" + in("short.mode")},
+        {"tiny.mode", tiny, "Mode file is truncated: 2 of 3578 bytes:\n" + in("tiny.mode")},
+        {"twice.mode", twice, "Mode file is too long: 7156 bytes, a mode file has 3578: " + in("twice.mode")},
+        {"longer.mode", longer,
+         "Mode file is too long: 3579 bytes, a mode file has 3578: " + in("longer.mode")},
+        {"count.mode", firstCount, "Mode file is damaged: its parameter records break at image offset "},
+        {"past.mode", pastTheEnd,
+         "Mode file is damaged: its parameter records break at image offset 3389 (file byte 3449): " +
+             in("past.mode")},
+        {"left.mode", leftOver,
+         "Mode file is damaged: its parameter records break at image offset 3517 (file byte 3577): " +
+             in("left.mode")},
+    };
     for (const Case& c : cases) {
         Write(dir / c.name, c.bytes);
         session.device.image.fill(0xA5);
         std::string error = "unset";
-        EXPECT_EQ(LoadModeFile(session, (dir / c.name).string(), &error), 0) << c.name;
-        EXPECT_EQ(!error.empty(), c.message) << c.name << ": " << error;
+        EXPECT_EQ(LoadModeFile(session, in(c.name), &error), 0) << c.name;
+        EXPECT_EQ(error.substr(0, c.error.empty() ? std::string::npos : c.error.size()), c.error) << c.name;
         EXPECT_TRUE(std::all_of(session.device.image.begin(), session.device.image.end(), [](uint8_t b) {
             return b == 0xA5;
         })) << c.name;
+        EXPECT_FALSE(CheckModeFile(in(c.name))) << c.name;
     }
 
     std::string error;
@@ -115,16 +165,76 @@ TEST_F(ModeFiles, BadFilesLeaveTheImageUntouched) {
     EXPECT_EQ(error, "Can't write to file:\n" + missing.string() + "\nProbaby it is write protected.");
 }
 
+// What is not a regular file is named and never read: a FIFO with a whole mode file waiting in it
+// neither blocks the load nor loses its contents.
+TEST_F(ModeFiles, LoadRefusesWhatIsNotARegularFile) {
+    const fs::path good = dir / "good.mode";
+    ASSERT_EQ(SaveModeFile(session.device, good.string()), 1);
+    const Bytes valid = Read(good);
+    const fs::path fifo = dir / "fifo.mode", folder = dir / "folder.mode", link = dir / "link.mode";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int writer = ::open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    fs::create_directory(folder);
+    fs::create_symlink("fifo.mode", link);
+
+    const struct {
+        fs::path path;
+        const char* kind;
+    } cases[] = {
+        {fifo, "a FIFO"}, {folder, "a directory"}, {link, "a FIFO"}, {"/dev/null", "a character device"}};
+    size_t waiting = 0;
+    for (const auto& c : cases) {
+        if (fs::is_fifo(c.path)) {
+            ASSERT_EQ(::write(writer, valid.data(), valid.size()), ssize_t(valid.size()));
+            waiting += valid.size();
+        }
+        session.device.image.fill(0xA5);
+        std::string error;
+        EXPECT_EQ(LoadModeFile(session, c.path.string(), &error), 0) << c.path;
+        EXPECT_EQ(error, "Can't load " + c.path.string() + ": it is " + c.kind + ", not a mode file");
+        EXPECT_EQ(session.device.image[0], 0xA5) << c.path;
+    }
+    Bytes left(waiting + 1);
+    EXPECT_EQ(::read(writer, left.data(), left.size()), ssize_t(waiting));
+    ::close(writer);
+}
+
+// While it lives, no file may grow past the given size: a write beyond it fails with EFBIG.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit saved_{};
+    void (*previous_)(int) = nullptr;
+};
+
 TEST_F(ModeFiles, FailedSaveKeepsTheExistingFile) {
     const fs::path path = dir / "keep.mode";
     Write(path, Bytes{1, 2, 3});
-    fs::create_directory(dir / "keep.mode.part");  // the temporary file cannot be created
 
     std::string error;
-    EXPECT_EQ(SaveModeFile(session.device, path.string(), &error), 0);
+    {
+        const FileSizeLimit noRoom(100);
+        EXPECT_EQ(SaveModeFile(session.device, path.string(), &error), 0);
+    }
     EXPECT_EQ(Read(path), (Bytes{1, 2, 3}));
-    EXPECT_EQ(error.rfind("Errcode=", 0), 0u) << error;
-    EXPECT_NE(error.find(path.string() + "\nProbaby it is write protected."), std::string::npos);
+    EXPECT_EQ(error, "Errcode=" + std::to_string(EFBIG) + ",Can't write to file:\n" + path.string() +
+                         "\nProbaby it is write protected.");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no file left over
 
     EXPECT_EQ(SaveModeFile(session.device, (dir / "no-such-dir" / "x.mode").string(), &error), 0);
 
@@ -135,6 +245,93 @@ TEST_F(ModeFiles, FailedSaveKeepsTheExistingFile) {
     EXPECT_EQ(Read(readOnly), (Bytes{4, 5, 6}));
     EXPECT_EQ(error, "Errcode=" + std::to_string(EACCES) + ",Can't write to file:\n" + readOnly.string() +
                          "\nProbaby it is write protected.");
+}
+
+// What already lies beside the target, e.g. at the name "<target>.part", is neither followed nor
+// replaced: the temporary file is always a new one.
+TEST_F(ModeFiles, SaveLeavesOtherFilesInTheFolderAlone) {
+    const fs::path victim = dir / "victim";
+    Write(victim, Bytes{7, 7, 7});
+    fs::create_symlink(victim, dir / "a.mode.part");
+    Write(dir / "b.mode.part", Bytes{8, 8});
+    fs::create_directory(dir / "c.mode.part");
+
+    for (const char* name : {"a.mode", "b.mode", "c.mode"}) {
+        ASSERT_EQ(SaveModeFile(session.device, (dir / name).string()), 1) << name;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name))) << name;
+        EXPECT_EQ(Read(dir / name).size(), kModeFileSize) << name;
+    }
+    EXPECT_EQ(fs::read_symlink(dir / "a.mode.part"), victim);
+    EXPECT_EQ(Read(victim), (Bytes{7, 7, 7}));
+    EXPECT_EQ(Read(dir / "b.mode.part"), (Bytes{8, 8}));
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dir / "c.mode.part")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 7);
+}
+
+// A save through a symbolic link writes the file it names and keeps the link; the target keeps its
+// permissions.
+TEST_F(ModeFiles, SaveKeepsLinksAndPermissions) {
+    fs::create_directory(dir / "real");
+    constexpr auto kPrivate = fs::perms::owner_read | fs::perms::owner_write;
+    constexpr auto kShared = kPrivate | fs::perms::group_read;
+    const struct {
+        const char* name;
+        fs::path link;                   // what the name links to; empty for a plain file
+        fs::path file;                   // the file written
+        std::optional<fs::perms> perms;  // the file's permissions, when it exists before the save
+    } cases[] = {
+        {"private.mode", {}, dir / "private.mode", kPrivate},
+        {"shared.mode", {}, dir / "shared.mode", kShared},
+        {"relative.mode", "real/relative.mode", dir / "real/relative.mode", kPrivate},
+        {"absolute.mode", dir / "real/absolute.mode", dir / "real/absolute.mode", kShared},
+        {"chain.mode", "relative.mode", dir / "real/relative.mode", kPrivate},
+        {"new.mode", "real/new.mode", dir / "real/new.mode", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        if (c.perms && !fs::exists(c.file)) {
+            Write(c.file, Bytes{1, 2, 3});
+            fs::permissions(c.file, *c.perms);
+        }
+        if (!c.link.empty()) fs::create_symlink(c.link, dir / c.name);
+
+        ASSERT_EQ(SaveModeFile(session.device, (dir / c.name).string()), 1) << c.name;
+        if (!c.link.empty()) {
+            EXPECT_EQ(fs::read_symlink(dir / c.name), c.link) << c.name;
+        }
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.file))) << c.name;
+        EXPECT_EQ(Read(c.file).size(), kModeFileSize) << c.name;
+        if (c.perms) {
+            EXPECT_EQ(fs::status(c.file).permissions(), *c.perms) << c.name;
+        }
+    }
+}
+
+// A FIFO, a directory or a device node is refused, named and left as it is.
+TEST_F(ModeFiles, SaveRefusesWhatIsNotARegularFile) {
+    const fs::path fifo = dir / "fifo.mode", folder = dir / "folder.mode", node = dir / "node.mode";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    fs::create_directory(folder);
+    Write(folder / "inside", Bytes{9});
+    fs::create_symlink("fifo.mode", dir / "link.mode");
+    const bool hasNode = ::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0;  // as /dev/full
+
+    const struct {
+        fs::path path;
+        const char* kind;
+        fs::file_type type;
+    } cases[] = {{fifo, "a FIFO", fs::file_type::fifo},
+                 {folder, "a directory", fs::file_type::directory},
+                 {dir / "link.mode", "a FIFO", fs::file_type::fifo},
+                 {node, "a character device", fs::file_type::character}};
+    for (const auto& c : cases) {
+        if (c.path == node && !hasNode) continue;  // device nodes need the privilege to make them
+        std::string error;
+        EXPECT_EQ(SaveModeFile(session.device, c.path.string(), &error), 0) << c.path;
+        EXPECT_EQ(error, "Can't save over " + c.path.string() + ": it is " + c.kind + ", not a regular file");
+        EXPECT_EQ(fs::status(c.path).type(), c.type) << c.path;
+    }
+    EXPECT_EQ(Read(folder / "inside"), Bytes{9});
+    EXPECT_TRUE(fs::is_symlink(dir / "link.mode"));
 }
 
 }  // namespace

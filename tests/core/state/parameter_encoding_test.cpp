@@ -47,6 +47,22 @@ TEST(ParameterEncoding, WholeUnitsSurviveEncodeAndDecode) {
     for (int ms = 0; ms <= 1000; ++ms) EXPECT_EQ(DecodeParameterWord(4, EncodeParameterWord(4, ms)), ms);
 }
 
+// Type 5 words are the nearest single to value / 10000, which lies just below it for many values: the
+// noise gate's 7, 14, 28, 45, 56 and 90 among them. Each must come back whole from its unchanged word.
+TEST(ParameterEncoding, TenThousandthsComeBackWhole) {
+    const struct {
+        int shadow;
+        uint32_t word;
+    } cases[] = {{7, 0x3A378034},  {14, 0x3AB78034}, {28, 0x3B378034}, {45, 0x3B9374BC},
+                 {56, 0x3BB78034}, {90, 0x3C1374BC}, {-7, 0xBA378034}, {10000, 0x3F800000}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(EncodeParameterWord(5, c.shadow), c.word) << c.shadow;
+        EXPECT_EQ(DecodeParameterWord(5, c.word), c.shadow) << c.shadow;
+    }
+    for (int shadow = -10000; shadow <= 10000; ++shadow)
+        ASSERT_EQ(DecodeParameterWord(5, EncodeParameterWord(5, shadow)), shadow);
+}
+
 TEST(ParameterEncoding, WordsThatAreNotNumbersDecodeWithoutOverflow) {
     for (uint32_t word : {0x7F800000u, 0xFF800000u, 0x7FC00000u, 0x7F7FFFFFu}) {
         const double percent = DecodeParameterWord(1, word);

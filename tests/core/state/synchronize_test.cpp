@@ -58,7 +58,7 @@ TEST_F(SynchronizeTest, WriteImageSendsTheWholeImageThenStores) {
 }
 
 // Answers every report through the dispatcher: 127 with the given protocol version, 128 with a model
-// name, everything else with its bare opcode.
+// name, 48 with the zero bytes asked for at the asked address, everything else with its bare opcode.
 class IdentityDevice : public ReportWriter {
   public:
     IdentityDevice(Session& session, uint8_t version) : session_(session), version_(version) {}
@@ -72,6 +72,10 @@ class IdentityDevice : public ReportWriter {
         Bytes reply{kReportId, opcode};
         if (opcode == 127) reply.push_back(version_);
         if (opcode == 128) reply.insert(reply.end(), {'R', 'O', 'W', 'A', 'N', 0});
+        if (opcode == 48) {
+            reply.insert(reply.end(), report.begin() + 2, report.begin() + 5);
+            reply.resize(reply.size() + report[4], 0);
+        }
         session_.OnMessage(reply.data(), reply.size());
         return int(report.size());
     }
@@ -94,10 +98,10 @@ TEST_F(SynchronizeTest, FullReadRetriesTheIdentityOnceOnAWrongVersion) {
     const struct {
         uint8_t version;
         Bytes opcodes;
-        int result;
+        SyncResult result;
     } cases[] = {
-        {17, {128, 127, 129, 126, 128, 127, 129, 126}, 0},
-        {20, fullRead, 1},
+        {17, {128, 127, 129, 126, 128, 127, 129, 126}, SyncResult::kVersionMismatch},
+        {20, fullRead, SyncResult::kComplete},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int(c.version));
@@ -107,11 +111,12 @@ TEST_F(SynchronizeTest, FullReadRetriesTheIdentityOnceOnAWrongVersion) {
         session.link.sessionReady = true;
         session.link.parametersModified = true;
 
-        EXPECT_EQ(SynchronizeData(session), c.result);
+        const bool complete = c.result == SyncResult::kComplete;
+        EXPECT_EQ(SynchronizeData(session).result, c.result);
         EXPECT_EQ(device.Opcodes(), c.opcodes);
-        EXPECT_EQ(session.link.sessionReady, c.result == 1);
-        EXPECT_EQ(session.link.parametersModified, c.result == 0);
-        EXPECT_EQ(ProtocolVersionMatches(session.device), c.result == 1);
+        EXPECT_EQ(session.link.sessionReady, complete);
+        EXPECT_EQ(session.link.parametersModified, !complete);
+        EXPECT_EQ(ProtocolVersionMatches(session.device), complete);
         session.usb().AttachWriter(&usb);
     }
     EXPECT_EQ(VersionMismatchText(session.device), "E:ROWAN_14 通信版本不匹配!");  // version 20 shown in hex

@@ -1,0 +1,36 @@
+#pragma once
+// Reading and replacing files that must be regular files. Anything else at the path (a directory, a
+// FIFO, a device node) is never opened or replaced, only named.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace dsptune {
+
+struct FileRead {
+    std::vector<uint8_t> bytes;  // at most the limit asked for
+    uintmax_t size = 0;          // the file's size when it was opened
+    int openError = 0;           // errno when the file could not be found or opened
+    int readError = 0;           // errno when reading failed
+    const char* kind = nullptr;  // what the path names when it is not a regular file ("a FIFO")
+};
+
+// Up to limit bytes of the regular file at path, following symbolic links. The path is checked
+// before it is opened and opened without blocking, so a FIFO or a device cannot stall the read.
+FileRead ReadRegularFile(const std::string& path, size_t limit);
+
+struct FileWrite {
+    int error = 0;               // errno of the step that failed
+    const char* kind = nullptr;  // what the path names when it is not a regular file
+};
+
+// Writes bytes to the regular file at path, or creates it. A symbolic link is followed to the file it
+// names, which is replaced and the link kept. The bytes go to a new file of an unpredictable name in
+// that file's folder, created exclusively so that nothing already there is followed or replaced, and
+// synced to disk before it is renamed over the target; the target's permissions are kept. A target
+// that may not be written is refused (EACCES) and kept, and a failed write leaves it as it was.
+FileWrite ReplaceRegularFile(const std::string& path, std::span<const uint8_t> bytes);
+
+}  // namespace dsptune

@@ -1,0 +1,120 @@
+// The network connection dialog: stored host, refused connection, successful connection.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <cerrno>
+
+#include "core/link/link_state.h"
+#include "core/link/simulated_hid_backend.h"
+#include "core/link/tcp_link.h"
+#include "core/link/usb_link.h"
+#include "core/sim/simulated_processor.h"
+#include "gui/app/network_dialog.h"
+#include "gui/shared/language.h"
+
+namespace dsptune {
+namespace {
+
+class NetworkDialogTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        QSettings(kSettingsOrganization, kSettingsApplication).clear();
+        ResetLinkFlags();
+    }
+    void TearDown() override {
+        CloseTcp(false);
+        ResetLinkFlags();
+        SetLanguageIndex(0);
+        load_language_table();
+    }
+
+    template <typename Control>
+    static Control* Find(CNetworkDlg* dialog, int id) {
+        return dialog->findChild<Control*>(QString("ctrl%1").arg(id));
+    }
+    // A local port on which nothing listens.
+    static quint16 ClosedPort() {
+        QTcpServer server;
+        EXPECT_TRUE(server.listen(QHostAddress::LocalHost));
+        return server.serverPort();
+    }
+    static void Store(const QString& address, int port) {
+        QSettings settings(kSettingsOrganization, kSettingsApplication);
+        settings.setValue("IPAddr", address);
+        settings.setValue("IPPort", port);
+    }
+};
+
+TEST_F(NetworkDialogTest, FirstUseOffersTheDefaultHostAndPortInTheCurrentLanguage) {
+    SetLanguageIndex(1);
+    load_language_table();
+    CNetworkDlg* dialog = ShowNetworkDialog(nullptr, {});
+    EXPECT_EQ(Find<QLineEdit>(dialog, CNetworkDlg::kAddressId)->text(), "192.168.1.123");
+    EXPECT_EQ(Find<QLineEdit>(dialog, CNetworkDlg::kPortId)->text(), "30303");
+    EXPECT_FALSE(Find<QLineEdit>(dialog, CNetworkDlg::kPortId)->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), "Connect IP");
+    EXPECT_EQ(Find<QPushButton>(dialog, 1)->text(), "Connect");
+    EXPECT_EQ(ShowNetworkDialog(nullptr, {}), dialog);  // one window at a time
+    Find<QLineEdit>(dialog, CNetworkDlg::kAddressId)->setText("10.0.5");
+    EXPECT_EQ(dialog->address(), "10.0.5.0");  // a blank field reads 0
+    dialog->close();
+}
+
+TEST_F(NetworkDialogTest, RefusedHostKeepsTheDialogOpenWithTheErrorText) {
+    Store("127.0.0.1", ClosedPort());
+    QPointer<CNetworkDlg> dialog = ShowNetworkDialog(nullptr, {});
+    QSignalSpy connected(dialog.data(), &CNetworkDlg::connected);
+    QTest::mouseClick(Find<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(connected.count(), 0);
+    EXPECT_EQ(dialog->statusText(), QString("错误%1，请确认IP地址和端口号正确!").arg(ECONNREFUSED));
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(Link().networkMode);  // the next automatic connect also aims at TCP
+    EXPECT_FALSE(Link().connected);
+    dialog->close();
+}
+
+TEST_F(NetworkDialogTest, ConnectEndsAnOpenUsbConnectionWithoutTellingTheDevice) {
+    SimulatedProcessor processor;
+    SimulatedHidBackend hid(processor);
+    SetHidBackend(&hid);
+    ASSERT_EQ(ConnectUsb(), 1);
+    processor.ClearReceived();
+    Store("127.0.0.1", ClosedPort());
+    QPointer<CNetworkDlg> dialog = ShowNetworkDialog(nullptr, {});
+    QTest::mouseClick(Find<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_TRUE(UsbDevicePath().empty());
+    EXPECT_FALSE(Link().connected);
+    EXPECT_TRUE(processor.Received().empty());  // no leave message (opcode 138)
+    dialog->close();
+    SetHidBackend(nullptr);
+}
+
+TEST_F(NetworkDialogTest, SuccessStoresTheHostClosesAndTellsTheOwner) {
+    QTcpServer host;
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
+    Store("", host.serverPort());
+    int sequences = 0;
+    QPointer<CNetworkDlg> dialog = ShowNetworkDialog(nullptr, [&] { ++sequences; });
+    Find<QLineEdit>(dialog, CNetworkDlg::kAddressId)->setText("127.000.0.1");
+    QTest::mouseClick(Find<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(sequences, 1);
+    EXPECT_TRUE(Link().connected);
+    EXPECT_EQ(QSettings(kSettingsOrganization, kSettingsApplication).value("IPAddr").toString(), "127.0.0.1");
+    QTest::qWait(0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());  // forgotten once closed
+
+    CNetworkDlg* reopened = ShowNetworkDialog(nullptr, {});
+    EXPECT_EQ(reopened->address(), "127.0.0.1");
+    EXPECT_EQ(Find<QLineEdit>(reopened, CNetworkDlg::kPortId)->text().toInt(), host.serverPort());
+    reopened->close();
+}
+
+}  // namespace
+}  // namespace dsptune
