@@ -62,6 +62,10 @@ enum LinkMessage : int {
 class RecordedEvents : public SessionEvents {
   public:
     void SyncFinished(const SyncFinishedEvent& event) override {
+        {
+            std::lock_guard guard(lock_);
+            outcomes_.push_back(event.outcome);
+        }
         Add(kMsgSyncDone, event.direction == SyncDirection::kWrite ? 1 : 0);
     }
     void HostTimeout() override { Add(kMsgHostTimeout, 0); }
@@ -75,6 +79,11 @@ class RecordedEvents : public SessionEvents {
         std::lock_guard guard(lock_);
         return events_;
     }
+    // The outcome every SyncFinished carried, in order.
+    std::vector<SyncOutcome> Outcomes() const {
+        std::lock_guard guard(lock_);
+        return outcomes_;
+    }
     std::vector<ParameterErrorReport> errors;
 
   protected:
@@ -86,6 +95,7 @@ class RecordedEvents : public SessionEvents {
   private:
     mutable std::mutex lock_;
     std::vector<std::tuple<int, intptr_t, intptr_t>> events_;
+    std::vector<SyncOutcome> outcomes_;
 };
 
 // A fresh session with a connected capturing USB device and a recording owner.

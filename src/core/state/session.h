@@ -71,18 +71,18 @@ class Session : private TransportListener {
     void RecordSynchronization(SyncOutcome outcome);
 
     // What a transport hands over for every received message: dispatched into the mirrors; a switch of
-    // the device's parameters (opcode 5 or 6) starts the delayed full read.
+    // the device's parameters (opcode 5 or 6) starts the delayed full read unless one runs already.
     void OnMessage(const uint8_t* m, size_t length) override;
 
     // Back to the start-up state of the mirrors: factory image, identity start values, machine
     // settings zeroed with the applied maximum volumes at 99, every working copy decoded.
     void ResetDeviceState();
+
+  private:
     // Every connect, on either transport, starts knowing nothing of the processor: the identity record
     // returns to its start values and the extras to zero, so no answer of a previous processor passes
     // for this one's (its protocol version above all).
     void ForgetConnectedProcessor();
-
-  private:
     void OnHostBusy() override;
     void OnHostTimeout() override;
     void OnConnectionEnded() override;

@@ -146,6 +146,21 @@ TEST_F(SynchronizeTest, ProcedureStartedWhileDisconnectedEndsAtOnceAndPosts1002)
     EXPECT_TRUE(usb.Reports().empty());
 }
 
+// The owner gets the outcome with the event, and the session keeps it as its last synchronisation; a
+// session of its own knows nothing of another's.
+TEST_F(SynchronizeTest, WorkersReportTheirOutcomeAndKeepItInTheirSession) {
+    session.link.connected = false;
+    StartSynchronizeWrite(session);
+    JoinSynchronizationWorkers(session);
+    const SyncOutcome last = session.LastSynchronization();
+    EXPECT_EQ(last.result, SyncResult::kLinkLost);
+    EXPECT_EQ(last.what, "image block at 0x0000");
+    ASSERT_EQ(events.Outcomes().size(), 1u);
+    EXPECT_EQ(events.Outcomes()[0].result, last.result);
+    EXPECT_EQ(events.Outcomes()[0].what, last.what);
+    EXPECT_TRUE(Session().LastSynchronization().ok());
+}
+
 TEST(PendingSlot, ComesFromTheStartOfTheLowerCasedFileName) {
     const struct {
         const char* path;
