@@ -1,10 +1,7 @@
 // The commands that talk to a processor: info, read, write, set, set-band.
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
-#include "cli/command.h"
-#include "cli/device_session.h"
+#include "cli/device_command.h"
 #include "core/dsp/eq_sets.h"
 #include "core/eq/eq_send.h"
 #include "core/state/mode_file.h"
@@ -13,20 +10,6 @@
 
 namespace dsptune::cli {
 namespace {
-
-bool ParseNumber(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == 0 && std::isfinite(value);
-}
-
-// Decimal, or hexadecimal with 0x: a leading zero does not make the number octal.
-bool ParseInteger(const std::string& text, long low, long high, long& value) {
-    const bool hex = text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, hex ? 16 : 10);
-    return !text.empty() && *end == 0 && value >= low && value <= high;
-}
 
 // The check of a command whose arguments need no parsing: an empty text means they are good.
 std::string Accept(const Args&) {
@@ -44,11 +27,7 @@ int WithDevice(const char* command, Args args, size_t argumentCount, bool readFi
         return Fail(std::string(command) + ": expected " + std::to_string(argumentCount) +
                     " argument(s) (try --help)");
     if (const std::string bad = check(args); !bad.empty()) return Fail(std::string(command) + ": " + bad);
-    DeviceSession session;
-    std::string error;
-    if (!session.Open(options, &error)) return Fail(error);
-    if (readFirst && !session.FullRead(&error)) return Fail(error);
-    return body(session, args);
+    return OnDevice(options, readFirst, [&](DeviceSession& session) { return body(session, args); });
 }
 
 }  // namespace
@@ -100,8 +79,7 @@ int RunSet(const Args& args) {
     };
     return WithDevice("set", args, 3, false, check, [&](DeviceSession& session, const Args&) {
         SetParameter(session.core(), uint8_t(module), uint8_t(address), value);
-        std::string error;
-        return session.AwaitReply(&error) ? 0 : Fail(error);
+        return AwaitWrites(session);
     });
 }
 
@@ -121,8 +99,7 @@ int RunSetBand(const Args& args) {
     };
     return WithDevice("set-band", args, 6, false, check, [&](DeviceSession& session, const Args&) {
         send_band(session.core(), int(set), int(band), uint8_t(code), int(freq), gain, q);
-        std::string error;
-        return session.AwaitReply(&error) ? 0 : Fail(error);
+        return AwaitWrites(session);
     });
 }
 
