@@ -13,6 +13,7 @@ struct Command {
     const char* usage;    // one line: arguments
     const char* summary;  // one line: what it does
     int (*run)(const Args& args);
+    const char* details = nullptr;  // further lines of --help, each ending in a newline
 };
 
 const std::vector<Command>& Commands();
@@ -32,5 +33,8 @@ int RunRead(const Args& args);
 int RunWrite(const Args& args);
 int RunSet(const Args& args);
 int RunSetBand(const Args& args);
+int RunOutput(const Args& args);
+int RunRoom(const Args& args);
+int RunFeatures(const Args& args);
 
 }  // namespace dsptune::cli

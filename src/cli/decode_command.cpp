@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/document.h"
+#include "cli/output_document.h"
 #include "core/dsp/band_record.h"
 #include "core/dsp/eq_sets.h"
 #include "core/dsp/filter_code.h"
@@ -160,7 +161,11 @@ int RunDecode(const Args& args) {
                               .Add("eq sets", EqSets(session.device))
                               .Add("parameters", Parameters(session))
                               .Add("compressors", Compressors(session.working))
-                              .Add("room", Room(session.working));
+                              .Add("room", Room(session.working))
+                              .Add("output channels", OutputChannels(session))
+                              .Add("record output", RecordOutput(session))
+                              .Add("placement", Placement(session))
+                              .Add("features", Features(session));
     const std::string out = json ? document.ToJson() : document.ToText();
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

@@ -1,11 +1,8 @@
 // The commands that talk to a processor: info, read, write, set, set-band.
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 
-#include "cli/command.h"
-#include "cli/device_session.h"
+#include "cli/device_command.h"
 #include "core/dsp/band_rules.h"
 #include "core/dsp/eq_sets.h"
 #include "core/eq/eq_send.h"
@@ -16,30 +13,10 @@
 namespace dsptune::cli {
 namespace {
 
-bool ParseNumber(const std::string& text, double& value) {
-    char* end = nullptr;
-    value = std::strtod(text.c_str(), &end);
-    return !text.empty() && *end == 0 && std::isfinite(value);
-}
-
-// Decimal, or hexadecimal with 0x: a leading zero does not make the number octal.
-bool ParseInteger(const std::string& text, long low, long high, long& value) {
-    const bool hex = text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0;
-    char* end = nullptr;
-    value = std::strtol(text.c_str(), &end, hex ? 16 : 10);
-    return !text.empty() && *end == 0 && value >= low && value <= high;
-}
-
 // The check of a command whose arguments need no parsing: an empty text means they are good.
 std::string Accept(const Args&) {
     return {};
 }
-
-// What a command learns from the processor before its own work.
-enum class FirstStep {
-    kFullRead,  // the whole state, as the editor reads it on connecting
-    kIdentity,  // the identity rounds: enough to know the protocol version
-};
 
 // Takes flag out of args; true when it was there.
 bool TakeFlag(Args& args, const char* flag) {
@@ -61,12 +38,7 @@ int WithDevice(const char* command, Args args, size_t argumentCount, FirstStep f
         return Fail(std::string(command) + ": expected " + std::to_string(argumentCount) +
                     " argument(s) (try --help)");
     if (const std::string bad = check(args); !bad.empty()) return Fail(std::string(command) + ": " + bad);
-    DeviceSession session;
-    std::string error;
-    if (!session.Open(options, &error)) return Fail(error);
-    const bool ready = first == FirstStep::kFullRead ? session.FullRead(&error) : session.Identify(&error);
-    if (!ready) return Fail(error);
-    return body(session, args);
+    return OnDevice(options, first, [&](DeviceSession& session) { return body(session, args); });
 }
 
 // The command line that runs command with args again, arguments with spaces or quotes quoted.
@@ -161,8 +133,7 @@ int RunSet(const Args& args) {
     };
     return WithDevice("set", args, 3, FirstStep::kIdentity, check, [&](DeviceSession& session, const Args&) {
         SetParameter(session.core(), uint8_t(module), uint8_t(address), value);
-        std::string error;
-        return session.AwaitReply(&error) ? 0 : Fail(error);
+        return AwaitWrites(session);
     });
 }
 
@@ -186,8 +157,7 @@ int RunSetBand(const Args& args) {
                           // code.
                           send_band(session.core(), int(set), int(band), uint8_t(code), int(freq),
                                     ClampBandGain(int(code), gain), ClampSetQ(int(code), q));
-                          std::string error;
-                          return session.AwaitReply(&error) ? 0 : Fail(error);
+                          return AwaitWrites(session);
                       });
 }
 

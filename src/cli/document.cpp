@@ -147,7 +147,8 @@ void Node::WriteJson(std::string& out) const {
             out += JsonString(scalar_);
             return;
         case Kind::kNumber:
-            out += scalar_;
+            // JSON numbers carry no plus sign ("%+.1f" gives "+0.5" for the text form).
+            out += scalar_.front() == '+' ? scalar_.substr(1) : scalar_;
             return;
         case Kind::kObject:
             out += '{';

@@ -5,6 +5,46 @@
 
 namespace dsptune::cli {
 
+namespace {
+
+constexpr const char* kOutputDetails =
+    "settings:\n"
+    "  role FL|FR|SL|SR|SUB|CEN|SBL|SBR\n"
+    "  mute on|off\n"
+    "  polarity normal|inverted\n"
+    "  level direct|reverb|echo|music PERCENT      0..100 (also rec)\n"
+    "  level placement PERCENT                     0..500\n"
+    "  level record PERCENT                        0..100, rec only\n"
+    "  compressor THRESHOLD RATIO ATTACK RELEASE   -60..0 dB, 1.0..30.0 :1, 1..100 ms, 1..1000 ms (also "
+    "rec)\n"
+    "  compressor on|off                           (also rec)\n"
+    "  delay MS|on|off                             1.4..100.0 ms\n"
+    "  delay-mode whole|high ROW                   ROW 0..25: split at 500..3000 Hz\n"
+    "  crossover FAMILY lp|hp FREQ                 FAMILY 0..10 in the Type list order, 20..20000 Hz\n"
+    "  reset-eq                                    flat EQ; a SUB channel gets a 100 Hz low-pass\n"
+    "  eq-bypass on|off                            (also rec)\n"
+    "  copy-to CH2                                 make CH2 like CH (levels, delay, compressor, EQ)\n"
+    "The processor is read first. --linked applies level direct..music, compressor, delay-mode (the\n"
+    "mode; the split row stays on CH), crossover, reset-eq and eq-bypass to CH's linked set with every\n"
+    "pair (FL+FR, SL+SR, SBL+SBR) linked; SUB and CEN never spread.\n";
+
+constexpr const char* kRoomDetails =
+    "actions:\n"
+    "  size W L                                    whole metres 1..10\n"
+    "  listener X Y                                metres from the centre, -5.0..+5.0\n"
+    "  speaker L|CEN|R|SBL|SUB|SBR|SL|SR X Y       metres from the centre, -5.0..+5.0\n"
+    "  reset                                       default room, every room level 0 dB\n"
+    "  locate CH|none                              let the processor identify CH's speaker\n"
+    "Positions are clamped into the room; a moved point rewrites the distance levels it changes.\n";
+
+constexpr const char* kFeaturesDetails =
+    "features:\n"
+    "  mic-bass DB                                 microphone bass level, -40..0 dB\n"
+    "  music-level THRESHOLD RATIO ATTACK RELEASE  -60..0 dB, 1.0..30.0 :1, 1..100 ms, 1..1000 ms\n"
+    "  music-level on|off\n";
+
+}  // namespace
+
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
         {"default-mode", "FILE", "write the factory-default parameter set as a mode file", RunDefaultMode},
@@ -20,6 +60,14 @@ const std::vector<Command>& Commands() {
         {"set", "MODULE ADDRESS VALUE [CONNECTION]", "set one parameter (value in its units: %, ms, ...)",
          RunSet},
         {"set-band", "SET BAND CODE FREQ GAIN Q [CONNECTION]", "commit one EQ band (Hz, dB)", RunSetBand},
+        {"output", "CH SETTING VALUE... [--linked] [CONNECTION]",
+         "change one setting of output channel CH (1..8) or of the record output (rec)", RunOutput,
+         kOutputDetails},
+        {"room", "ACTION VALUE... [CONNECTION]", "change the room model of the speaker placement", RunRoom,
+         kRoomDetails},
+        {"features", "FEATURE VALUE... [CONNECTION]",
+         "set the microphone bass level or the automatic music input level control", RunFeatures,
+         kFeaturesDetails},
     };
     return commands;
 }
@@ -44,6 +92,7 @@ int PrintHelp(const Command& command) {
         std::printf(
             "CONNECTION: USB by default; --host ADDR [--port N] for TCP (port 30303 unless given);\n"
             "  --simulate for the built-in simulated processor\n");
+    if (command.details) std::printf("%s", command.details);
     return 0;
 }
 

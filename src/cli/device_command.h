@@ -1,0 +1,51 @@
+#pragma once
+// The frame every device command runs in: arguments parsed and checked before connecting, then the
+// connection, the full read when asked, the command's work, and the wait for every answer.
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "cli/command.h"
+#include "cli/device_session.h"
+
+namespace dsptune::cli {
+
+inline bool ParseNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && *end == 0 && std::isfinite(value);
+}
+
+// Decimal, or hexadecimal with 0x: a leading zero does not make the number octal.
+inline bool ParseInteger(const std::string& text, long low, long high, long& value) {
+    const bool hex = text.rfind("0x", 0) == 0 || text.rfind("0X", 0) == 0;
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, hex ? 16 : 10);
+    return !text.empty() && *end == 0 && value >= low && value <= high;
+}
+
+// What a command learns from the processor before its own work.
+enum class FirstStep {
+    kFullRead,  // the whole state, as the editor reads it on connecting
+    kIdentity,  // the identity rounds: enough to know the protocol version
+};
+
+// Connects and takes the first step; then runs body on the session.
+template <typename Body>
+int OnDevice(const ConnectionOptions& options, FirstStep first, Body body) {
+    DeviceSession session;
+    std::string error;
+    if (!session.Open(options, &error)) return Fail(error);
+    const bool ready = first == FirstStep::kFullRead ? session.FullRead(&error) : session.Identify(&error);
+    if (!ready) return Fail(error);
+    return body(session);
+}
+
+// 0 once everything sent was answered and the processor refused no parameter; otherwise 1 with the
+// reason.
+inline int AwaitWrites(DeviceSession& session) {
+    std::string error;
+    return session.AwaitReply(&error) ? 0 : Fail(error);
+}
+
+}  // namespace dsptune::cli
