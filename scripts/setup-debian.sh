@@ -8,6 +8,8 @@ packages=(
     libhidapi-dev libpugixml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wqy-microhei
+    scdoc librsvg2-bin
+    dpkg-dev file desktop-file-utils groff-base
 )
 
 missing=()

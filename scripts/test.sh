@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a normal build, an AddressSanitizer + UndefinedBehaviorSanitizer build,
-# and the link and synchronisation tests under ThreadSanitizer. The three builds are the presets dev,
-# asan and tsan of CMakePresets.json.
+# Builds and runs every test: a normal build and its Debian package, an AddressSanitizer +
+# UndefinedBehaviorSanitizer build, and the link and synchronisation tests under ThreadSanitizer. The
+# three builds are the presets dev, asan and tsan of CMakePresets.json.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup-debian.sh"
@@ -16,6 +16,8 @@ run_preset() {
 
 echo "== normal build"
 run_preset dev
+echo "== Debian package"
+"$root/scripts/package-test.sh" "$root/build"
 echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
 run_preset asan
 echo "== ThreadSanitizer (link, state, simulator, end-to-end)"

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "core/release.h"
 
 namespace dsptune::cli {
 
@@ -102,7 +103,7 @@ int PrintOverview() {
     std::printf("usage: dsptune-cli COMMAND [ARGS]\n\ncommands:\n");
     for (const Command& c : Commands())
         std::printf("  %-13s %s\n  %-13s   %s\n", c.name, c.usage, "", c.summary);
-    std::printf("\n'dsptune-cli COMMAND --help' describes one command.\n");
+    std::printf("\n'dsptune-cli COMMAND --help' describes one command; --version prints the version.\n");
     return 0;
 }
 
@@ -114,6 +115,10 @@ int main(int argc, char** argv) {
     if (argc < 2) return Fail("no command given (try --help)");
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") return PrintOverview();
+    if (name == "--version") {
+        std::printf("dsptune-cli %s\n", dsptune::kVersion);
+        return 0;
+    }
     const Args args(argv + 2, argv + argc);
     for (const Command& command : Commands()) {
         if (name != command.name) continue;

@@ -7,6 +7,7 @@
 
 #include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
+#include "core/release.h"
 #include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_processor.h"
 
@@ -21,6 +22,7 @@ constexpr unsigned long kMaxRecord = 1000000;
 constexpr char kUsage[] =
     "usage: dsptune-sim [--port N] [--bind ADDR] [--model NAME] [--protocol-version V] [--seed S]\n"
     "                   [--record N]\n"
+    "       dsptune-sim --version\n"
     "A simulated processor serving one TCP client at a time.\n"
     "  --port N              TCP port (default 30303; 0 picks a free port)\n"
     "  --bind ADDR           IPv4 address to listen on (default 127.0.0.1)\n"
@@ -54,6 +56,10 @@ int Parse(int argc, char** argv, Arguments& args) {
         const std::string_view name = argv[i];
         if (name == "--help" || name == "-h") {
             std::fputs(kUsage, stdout);
+            return kExitOk;
+        }
+        if (name == "--version") {
+            std::printf("dsptune-sim %s\n", dsptune::kVersion);
             return kExitOk;
         }
         if (i + 1 >= argc)

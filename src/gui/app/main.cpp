@@ -1,9 +1,11 @@
 // dsptune: the desktop tuning editor.
 //   dsptune [--simulate] [--screenshot FILE [--page NAME]] [--lang zh|en] [FILE.mode]
+//   dsptune --version
 #include <QApplication>
 #include <cstdio>
 #include <string_view>
 
+#include "core/release.h"
 #include "gui/app/tuner_app.h"
 
 namespace {
@@ -17,12 +19,16 @@ bool Requested(int argc, char** argv, const char* option) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (Requested(argc, argv, "--version")) {
+        std::printf("dsptune %s\n", dsptune::kVersion);
+        return 0;
+    }
     // A screenshot needs no display.
     if (Requested(argc, argv, "--screenshot") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    // The application identifier: the desktop shell groups the editor's windows under it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("KESTREL.ROWAN.1.0"));
+    // The desktop entry's id: the desktop shell groups the editor's windows under it.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(dsptune::kDesktopId));
     QString error;
     dsptune::AppOptions options = dsptune::ParseAppOptions(QCoreApplication::arguments(), &error);
     if (!error.isEmpty()) {
