@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/link/link_state.h"
 #include "core/state/device_state.h"
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune {
@@ -31,16 +31,6 @@ QString ConverterName(const std::array<const char*, N>& names, uint8_t id) {
 
 }  // namespace
 
-ConverterIds& DeviceConverterIds() {
-    static ConverterIds ids;
-    return ids;
-}
-
-void CaptureConverterIds() {
-    const StatusReport::Bytes status = Device().status.Snapshot();
-    DeviceConverterIds() = {status[16], status[22], status[20], status[19], status[18], status[17]};
-}
-
 QString ConverterText(const ConverterIds& ids) {
     return QString("MIC:%1\nMusic:%2\nCH12:%3\nCH34:%4\nCH56:%5\nCH78:%6 ")
         .arg(ConverterName(kMicConverters, ids.mic), ConverterName(kMusicConverters, ids.music),
@@ -61,7 +51,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     background.setColor(QPalette::Window, QColor(240, 250, 255));
     setPalette(background);
 
-    auto* ok = TagControl(new QPushButton(Tr(kOk), this), 1);
+    auto* ok = TagControl(new QPushButton(Tr(kOk), this), kOkId);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);

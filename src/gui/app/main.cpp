@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     // The application identifier: the desktop shell groups the editor's windows under it.
     QGuiApplication::setDesktopFileName(QStringLiteral("KESTREL.ROWAN.1.0"));
     QString error;
-    dsptune::AppOptions options = dsptune::ParseAppOptions(application.arguments(), &error);
+    dsptune::AppOptions options = dsptune::ParseAppOptions(QCoreApplication::arguments(), &error);
     if (!error.isEmpty()) {
         std::fprintf(stderr,
                      "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE [--page "
@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
     if (!options.screenshot.isEmpty()) options.instanceKey.clear();
     dsptune::CTunerApp app(std::move(options));
     if (!app.start()) return app.exitCode();
-    return application.exec();
+    return QApplication::exec();
 }

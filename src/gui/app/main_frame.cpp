@@ -12,8 +12,6 @@
 
 #include "gui/app/app_settings.h"
 #include "gui/app/balloon.h"
-#include "gui/app/editor_page.h"
-#include "gui/app/language.h"
 #include "gui/app/master_table.h"
 #include "gui/app/mode_file_commands.h"
 #include "gui/app/modeless_windows.h"
@@ -22,6 +20,8 @@
 #include "gui/app/sync_dialog.h"
 #include "gui/app/tuner_view.h"
 #include "gui/eq/eq_editor_pane.h"
+#include "gui/shared/editor_page.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "gui/widgets/ribbon_bar.h"
 #include "gui/widgets/ribbon_icons.h"

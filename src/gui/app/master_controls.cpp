@@ -9,10 +9,10 @@
 
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
-#include "gui/app/language.h"
 #include "gui/app/master_table.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/ribbon_layout.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/ribbon_bar.h"
 #include "gui/widgets/ribbon_panel.h"
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 

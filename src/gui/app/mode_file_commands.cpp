@@ -10,10 +10,10 @@
 #include "core/state/mode_file.h"
 #include "core/state/synchronize.h"
 #include "gui/app/app_settings.h"
-#include "gui/app/language.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/sync_dialog.h"
 #include "gui/app/user_prompts.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {

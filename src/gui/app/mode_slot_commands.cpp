@@ -9,11 +9,11 @@
 #include "core/link/senders.h"
 #include "core/state/device_state.h"
 #include "gui/app/app_settings.h"
-#include "gui/app/language.h"
 #include "gui/app/master_table.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/sync_dialog.h"
 #include "gui/app/user_prompts.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {

@@ -11,9 +11,9 @@
 #include <QSettings>
 
 #include "core/link/link_state.h"
-#include "core/link/tcp_transport.h"
-#include "core/link/usb_transport.h"
-#include "gui/app/language.h"
+#include "core/link/tcp_link.h"
+#include "core/link/usb_link.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune {
@@ -40,12 +40,12 @@ CNetworkDlg::CNetworkDlg(QWidget* parent)
     background.setColor(QPalette::Window, QColor(240, 250, 255));
     setPalette(background);
 
-    auto* group = TagControl(new QGroupBox(this), 1008);
-    auto* hostLabel = TagControl(new QLabel("机器IP地址：", group), 1005);
-    auto* portLabel = TagControl(new QLabel("通信端口：", group), 1007);
-    auto* scan = TagControl(new QPushButton("扫描网段", group), 3);
-    auto* connectButton = TagControl(new QPushButton("尝试连接", this), 1);
-    auto* cancel = TagControl(new QPushButton("取消", this), 2);
+    auto* group = TagControl(new QGroupBox(this), kGroupId);
+    auto* hostLabel = TagControl(new QLabel("机器IP地址：", group), kHostLabelId);
+    auto* portLabel = TagControl(new QLabel("通信端口：", group), kPortLabelId);
+    auto* scan = TagControl(new QPushButton("扫描网段", group), kScanId);
+    auto* connectButton = TagControl(new QPushButton("尝试连接", this), kConnectId);
+    auto* cancel = TagControl(new QPushButton("取消", this), kCancelId);
     // The port is not offered for editing: the stored "IPPort" value is the port in use.
     portLabel->hide();
     port_->hide();

@@ -14,9 +14,15 @@ class CNetworkDlg : public QDialog {
     Q_OBJECT
   public:
     static constexpr int kDialogId = 521;
-    static constexpr int kAddressId = 1242;
+    static constexpr int kConnectId = 1;
+    static constexpr int kCancelId = 2;
+    static constexpr int kScanId = 3;
+    static constexpr int kHostLabelId = 1005;
     static constexpr int kStatusId = 1006;
+    static constexpr int kPortLabelId = 1007;
+    static constexpr int kGroupId = 1008;
     static constexpr int kPortId = 1039;
+    static constexpr int kAddressId = 1242;
     static constexpr char kDefaultAddress[] = "192.168.1.123";
 
     // Destroys itself when closed.

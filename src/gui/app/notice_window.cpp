@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune {

@@ -4,7 +4,7 @@
 // (blocking until handled); the parameter-error box is shown there and the caller waits for it.
 #include <QObject>
 
-#include "core/state/session_events.h"
+#include "core/link/link_events.h"
 
 namespace dsptune {
 

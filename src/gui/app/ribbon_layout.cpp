@@ -10,8 +10,8 @@
 
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
-#include "gui/app/language.h"
 #include "gui/app/master_table.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "gui/widgets/ribbon_bar.h"
 #include "gui/widgets/ribbon_icons.h"
@@ -71,6 +71,7 @@ QString Caption(int id) {
 
 std::vector<std::pair<int, QString>> SlotItems(int firstId) {
     std::vector<std::pair<int, QString>> items;
+    items.reserve(kSlotCount);
     for (int k = 0; k < kSlotCount; ++k) items.emplace_back(firstId + k, QStringLiteral("M%1").arg(k + 1));
     return items;
 }

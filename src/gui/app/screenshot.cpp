@@ -8,11 +8,11 @@
 #include <memory>
 #include <utility>
 
-#include "gui/app/editor_page.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/sync_dialog.h"
 #include "gui/app/tuner_view.h"
+#include "gui/shared/editor_page.h"
 #include "gui/widgets/ribbon_bar.h"
 
 namespace dsptune {

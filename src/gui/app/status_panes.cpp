@@ -8,7 +8,7 @@
 
 #include "core/link/link_state.h"
 #include "core/state/device_state.h"
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune {

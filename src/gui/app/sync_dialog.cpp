@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/link/link_state.h"
-#include "core/link/tcp_transport.h"
-#include "gui/app/language.h"
+#include "core/link/tcp_link.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune {

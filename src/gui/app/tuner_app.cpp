@@ -3,16 +3,16 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "core/sim/simulated_hid_backend.h"
-#include "core/link/usb_transport.h"
+#include "core/link/simulated_hid_backend.h"
+#include "core/link/usb_link.h"
 #include "core/sim/simulated_processor.h"
-#include "gui/app/language.h"
+#include "gui/app/input_pages.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/mode_file_commands.h"
 #include "gui/app/screenshot.h"
 #include "gui/app/single_instance.h"
 #include "gui/app/tuner_view.h"
-#include "gui/inputs/input_pages.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {

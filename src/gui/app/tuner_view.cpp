@@ -4,12 +4,11 @@
 #include <QResizeEvent>
 
 #include "core/link/link_state.h"
-#include "core/link/usb_transport.h"
+#include "core/link/usb_link.h"
 #include "core/state/device_state.h"
 #include "gui/app/app_settings.h"
 #include "gui/app/device_info_dialog.h"
 #include "gui/app/input_source_layout.h"
-#include "gui/app/language.h"
 #include "gui/app/master_controls.h"
 #include "gui/app/master_table.h"
 #include "gui/app/mode_file_commands.h"
@@ -21,6 +20,7 @@
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/user_prompts.h"
 #include "gui/eq/eq_editor_pane.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/ribbon_bar.h"
 
 namespace dsptune {
@@ -100,6 +100,7 @@ void CTunerView::ShowEditor(int kind, int argument) {
         if (page_) {
             page_->setGeometry(rect());
             connect(page_, &CEditorPage::eqStateChanged, this, &CTunerView::eqCommandsChanged);
+            connect(page_, &CEditorPage::editorRequested, this, &CTunerView::ShowEditor);
             page_->show();
         }
     }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/link/device_watcher.h"
-#include "gui/app/editor_page.h"
+#include "gui/shared/editor_page.h"
 
 namespace dsptune {
 

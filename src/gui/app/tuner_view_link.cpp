@@ -7,12 +7,11 @@
 #include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
-#include "core/link/tcp_transport.h"
+#include "core/link/tcp_link.h"
 #include "core/link/trace.h"
-#include "core/link/usb_transport.h"
+#include "core/link/usb_link.h"
 #include "core/state/synchronize.h"
 #include "gui/app/balloon.h"
-#include "gui/app/language.h"
 #include "gui/app/master_controls.h"
 #include "gui/app/mode_file_commands.h"
 #include "gui/app/modeless_windows.h"
@@ -21,6 +20,7 @@
 #include "gui/app/sync_dialog.h"
 #include "gui/app/tuner_view.h"
 #include "gui/app/user_prompts.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {
@@ -28,6 +28,11 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr TextPair kInformation{"信息", "Information"};
+constexpr TextPair kReadIncomplete{
+    "读取设备参数不完整，已保留原有参数！未收到的数据块：",
+    "Reading the device parameters was incomplete, the previous parameters are kept! "
+    "Blocks not received: "};
+constexpr TextPair kWarning{"警告", "Warning"};
 
 }  // namespace
 
@@ -94,6 +99,12 @@ void CTunerView::refreshAfterSynchronization() {
 
 void CTunerView::onSyncDone() {
     CloseSyncDialog();
+    // The image, the EQ block and every window still hold what was there before the read.
+    if (const SyncOutcome outcome = LastSynchronization(); outcome.result == SyncResult::kImageIncomplete) {
+        Prompt(window(), Tr(kReadIncomplete) + QString::fromStdString(outcome.what), Tr(kWarning),
+               QMessageBox::Warning);
+        return;
+    }
     if (ProtocolVersionMatches()) {
         StoreIntoPendingSlot(files_->takePendingSlot());
         refreshAfterSynchronization();

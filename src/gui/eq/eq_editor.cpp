@@ -1,12 +1,12 @@
 #include "gui/eq/eq_editor.h"
 
-#include "core/dsp/eq_sets.h"
+#include "core/eq/eq_sets.h"
 
 #include <QApplication>
 #include <QWheelEvent>
 
 #include "core/eq/eq_send.h"
-#include "core/dsp/filter_code.h"
+#include "core/eq/filter_code.h"
 #include "core/state/parameter_table.h"
 #include "gui/eq/eq_clipboard.h"
 #include "gui/eq/eq_editor_band_list.h"
@@ -136,11 +136,13 @@ void CEqEditor::PanelEmptyPressed() {
     ShowHide();
 }
 
-void CEqEditor::PanelCopyPaste(int wParam) {
-    if (wParam == 0)
-        CopyEqToClipboard(bands_.Set());
-    else
-        PasteEqFromClipboard(bands_.Set());
+void CEqEditor::PanelCopyEq() {
+    CopyEqToClipboard(bands_.Set());
+    ReloadEqEditor();
+}
+
+void CEqEditor::PanelPasteEq() {
+    PasteEqFromClipboard(bands_.Set());
     ReloadEqEditor();
 }
 

@@ -4,11 +4,12 @@
 // send_band. The editor keeps its own copy of the set's band values, loaded from the EQ block.
 //
 // Wiring with the page's EQ panel:
-//  - panel 5156 (band pressed)        -> PanelBandPressed(band)
-//  - panel 5153 (band changed/chosen) -> PanelBandChanged(band, the band's values and, for a channel
-//                                        EQ's composite band, its three sections)
-//  - panel 5154 (press on empty area) -> PanelEmptyPressed()
-//  - panel 5155 (copy 0 / paste 1)    -> PanelCopyPaste(wParam)
+//  - panel bandPressed (5156)            -> PanelBandPressed(band)
+//  - panel bandChanged (5153)            -> PanelBandChanged(band, the band's values and, for a channel
+//                                           EQ's composite band, its three sections)
+//  - panel emptyReleased (5154)          -> PanelEmptyPressed()
+//  - panel copyEqChosen / pasteEqChosen  -> PanelCopyEq() / PanelPasteEq()
+//    (5155)
 //  - reloaded(set, bypass)            -> the panel takes the focus, SetEqSet(set), loads the set's bands
 //                                        from the EQ block and shows the bypass flag
 //  - bandEdited(set, band)            -> the panel loads that band (and its sections) from the EQ block
@@ -65,7 +66,8 @@ class CEqEditor : public QObject {
     void PanelBandPressed(int band);
     void PanelBandChanged(int band, std::span<const EqBandRecord> values);
     void PanelEmptyPressed();
-    void PanelCopyPaste(int wParam);
+    void PanelCopyEq();
+    void PanelPasteEq();
 
   signals:
     void reloaded(int set, bool bypass);

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/dsp/band_record.h"
+#include "core/eq/band_record.h"
 
 namespace dsptune {
 

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "core/dsp/filter_code.h"
+#include "core/eq/filter_code.h"
 #include "gui/eq/eq_editor_ids.h"
 #include "gui/widgets/bmp_slider.h"
 
@@ -61,26 +61,34 @@ CEqBandDetail::CEqBandDetail(QWidget* parent) : QWidget(parent) {
     }
     connect(typeButtons_, &QButtonGroup::idClicked, this, &CEqBandDetail::typeClicked);
 
+    // A slider move shows the value in the column's edit box, formatted by the column.
+    using SliderText = QString (*)(int position);
     auto valueColumn = [this](int index, int groupId, CXBmpSlider*& slider, int sliderId, QLineEdit*& edit,
-                              int editId, int minimum, int maximum) {
+                              int editId, int minimum, int maximum, SliderText text) {
         QGroupBox* group = new QGroupBox(this);
         TagControl(group, groupId);
         valueGroups_[size_t(index)] = group;
         slider = new CXBmpSlider(sliderId, Qt::Vertical, group);
         slider->SetRange(minimum, maximum);
-        connect(slider, &CXBmpSlider::notify, this, &CEqBandDetail::OnSlider);
         edit = new QLineEdit(group);
         TagControl(edit, editId);
+        connect(slider, &CXBmpSlider::moved, this, [this, edit, text](int position) {
+            edit->setText(text(position));
+            emit editsEntered();
+        });
         edit->installEventFilter(this);
         auto* layout = new QVBoxLayout(group);
         layout->addWidget(slider, 1, Qt::AlignHCenter);
         layout->addWidget(edit);
         return group;
     };
-    QGroupBox* f = valueColumn(0, kFrequencyGroup, frequencySlider_, kFrequencySlider, frequencyEdit_,
-                               kFrequencyEdit, 20, 20000);
-    QGroupBox* g = valueColumn(1, kGainGroup, gainSlider_, kGainSlider, gainEdit_, kGainEdit, -150, 150);
-    QGroupBox* q = valueColumn(2, kQGroup, qSlider_, kQSlider, qEdit_, kQEdit, kQMinimum, kPeqQMaximum);
+    QGroupBox* f =
+        valueColumn(0, kFrequencyGroup, frequencySlider_, kFrequencySlider, frequencyEdit_, kFrequencyEdit,
+                    20, 20000, [](int position) { return QString::asprintf("%dHz", position); });
+    QGroupBox* g = valueColumn(1, kGainGroup, gainSlider_, kGainSlider, gainEdit_, kGainEdit, -150, 150,
+                               [](int position) { return FormatGain(position / 10.0); });
+    QGroupBox* q = valueColumn(2, kQGroup, qSlider_, kQSlider, qEdit_, kQEdit, kQMinimum, kPeqQMaximum,
+                               [](int position) { return FormatQ(position / 100.0); });
 
     auto* left = new QVBoxLayout;
     left->addWidget(number_);
@@ -135,15 +143,6 @@ QString CEqBandDetail::FrequencyText() const {
 }
 QString CEqBandDetail::QText() const {
     return qEdit_->text();
-}
-
-void CEqBandDetail::OnSlider(int message, int ctrlId) {
-    if (message != kSliderMoving) return;
-    if (ctrlId == kGainSlider) gainEdit_->setText(FormatGain(gainSlider_->Pos() / 10.0));
-    if (ctrlId == kFrequencySlider)
-        frequencyEdit_->setText(QString::asprintf("%dHz", frequencySlider_->Pos()));
-    if (ctrlId == kQSlider) qEdit_->setText(FormatQ(qSlider_->Pos() / 100.0));
-    emit editsEntered();
 }
 
 bool CEqBandDetail::eventFilter(QObject* watched, QEvent* event) {

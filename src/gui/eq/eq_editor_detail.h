@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/dsp/band_record.h"
+#include "core/eq/band_record.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -42,8 +42,6 @@ class CEqBandDetail : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void OnSlider(int message, int ctrlId);
-
     int language_ = 0;
     QLabel* number_;
     QGroupBox* typeGroup_;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune::eq_ids {

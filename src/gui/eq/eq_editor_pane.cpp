@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/eq/eq_send.h"
-#include "core/dsp/response.h"
-#include "gui/app/language.h"
+#include "core/eq/response.h"
 #include "gui/eq/eq_editor.h"
 #include "gui/eq/eq_editor_band_list.h"
 #include "gui/eq/eq_editor_detail.h"
 #include "gui/eq/eq_panel.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 
@@ -24,7 +24,11 @@ EqBandRecord PanelRecord(const EqPanelBand& band) {
 
 CEqEditorPane::CEqEditorPane(QWidget* page, int set)
     : QObject(page), panel_(new CEqPanel(page)), editor_(new CEqEditor(page, set)) {
-    connect(panel_, &CEqPanel::notify, this, &CEqEditorPane::OnPanelNotify);
+    connect(panel_, &CEqPanel::bandPressed, editor_, &CEqEditor::PanelBandPressed);
+    connect(panel_, &CEqPanel::bandChanged, this, &CEqEditorPane::OnPanelBandChanged);
+    connect(panel_, &CEqPanel::emptyReleased, editor_, &CEqEditor::PanelEmptyPressed);
+    connect(panel_, &CEqPanel::copyEqChosen, editor_, &CEqEditor::PanelCopyEq);
+    connect(panel_, &CEqPanel::pasteEqChosen, editor_, &CEqEditor::PanelPasteEq);
     connect(editor_, &CEqEditor::reloaded, this, &CEqEditorPane::LoadPanel);
     connect(editor_, &CEqEditor::bandEdited, this, [this](int, int band) { LoadPanelBands(band, band + 1); });
     panel_->SetLanguage(LanguageIndex());
@@ -87,28 +91,12 @@ void CEqEditorPane::Layout(QSize page) {
                                                    std::max(0, page.height() - panelTopLeft_.y()))));
 }
 
-void CEqEditorPane::OnPanelNotify(int message, int wParam, int) {
-    switch (message) {
-        case kEqPanelBandPressed:
-            editor_->PanelBandPressed(wParam);
-            break;
-        case kEqPanelBandChanged: {
-            std::vector<EqBandRecord> values{PanelRecord(panel_->Band(wParam))};
-            if (panel_->IsCompositeMaster(wParam))
-                for (int section : panel_->Band(wParam).links)
-                    values.push_back(PanelRecord(panel_->Band(section)));
-            editor_->PanelBandChanged(wParam, values);
-            break;
-        }
-        case kEqPanelEmptyRelease:
-            editor_->PanelEmptyPressed();
-            break;
-        case kEqPanelCopyPaste:
-            editor_->PanelCopyPaste(wParam);
-            break;
-        default:
-            break;
-    }
+// The band's values and, for a composite master, its three sections.
+void CEqEditorPane::OnPanelBandChanged(int band) {
+    std::vector<EqBandRecord> values{PanelRecord(panel_->Band(band))};
+    if (panel_->IsCompositeMaster(band))
+        for (int section : panel_->Band(band).links) values.push_back(PanelRecord(panel_->Band(section)));
+    editor_->PanelBandChanged(band, values);
 }
 
 // The editor has just loaded the set from the EQ block; the panel follows.

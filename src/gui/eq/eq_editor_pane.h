@@ -54,7 +54,7 @@ class CEqEditorPane : public QObject {
     void Layout(QSize page);
 
   private:
-    void OnPanelNotify(int message, int wParam, int lParam);
+    void OnPanelBandChanged(int band);
     void LoadPanel(int set, bool bypass);
     void LoadPanelBands(int first, int last);
 

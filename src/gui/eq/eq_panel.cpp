@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dsp/band_rules.h"
-#include "core/dsp/crossover_family.h"
-#include "core/dsp/eq_sets.h"
-#include "core/dsp/filter_code.h"
+#include "core/eq/band_rules.h"
+#include "core/eq/crossover_family.h"
+#include "core/eq/eq_sets.h"
+#include "core/eq/filter_code.h"
 
 namespace dsptune {
 
@@ -163,10 +163,6 @@ void CEqPanel::PlaceMarker(EqPanelBand& band) const {
     if (!band.visible) return;
     band.markerX = int(plot_.FreqToX(band.freqHz));
     band.markerY = int(plot_.GainToY(band.gainDb));
-}
-
-void CEqPanel::NotifyBand(int message, int band) {
-    emit notify(message, band, band);
 }
 
 // The peak point of a PEQ depends on the plot width, so every band is recomputed.

@@ -3,33 +3,19 @@
 // log-frequency / dB grid with one marker per band, and lets the user drag bands (frequency and gain
 // with the left button, Q with the right), change a band's type from a context menu, copy and paste a
 // whole EQ and fine-tune with the keys and the wheel. It only holds band values and curves and never
-// talks to the device: every change is reported to the owner (signal notify), which commits it with
+// talks to the device: every change is reported to the owner (its signals), which commits it with
 // send_band.
 #include <QColor>
 #include <QImage>
 #include <QWidget>
 #include <array>
 
-#include "core/dsp/response.h"
+#include "core/eq/response.h"
 #include "gui/eq/eq_panel_geometry.h"
 
 class QMenu;
 
 namespace dsptune {
-
-// Notifications, delivered synchronously through notify(message, wParam, lParam); connect with a
-// direct connection (the default for an owner on the UI thread).
-enum EqPanelMessage : int {
-    // A band changed or was chosen: every drag step, release after a drag, right press and release on a
-    // band, every key or wheel edit, a type chosen from the menu. wParam = lParam = band index.
-    kEqPanelBandChanged = 5153,
-    // Left button released without a band under the press point. wParam = lParam = 0.
-    kEqPanelEmptyRelease = 5154,
-    // "Copy EQ" (wParam 0) or "Paste EQ" (wParam 1); lParam = the panel's EQ set.
-    kEqPanelCopyPaste = 5155,
-    // Left button pressed on a band, which becomes selected. wParam = lParam = band index.
-    kEqPanelBandPressed = 5156,
-};
 
 inline constexpr int kEqPanelCtrlId = 1040;
 
@@ -105,7 +91,17 @@ class CEqPanel : public QWidget {
     void Render(QPainter& painter) const;
 
   signals:
-    void notify(int message, int wParam, int lParam);
+    // Emitted synchronously; the owner on the UI thread connects directly (the default).
+    // Message 5153: a band changed or was chosen: every drag step, release after a drag, right press
+    // and release on a band, every key or wheel edit, a type chosen from the menu.
+    void bandChanged(int band);
+    // Message 5154: left button released without a band under the press point.
+    void emptyReleased();
+    // Message 5155: "Copy EQ" or "Paste EQ" chosen from the context menu; set is the panel's EQ set.
+    void copyEqChosen(int set);
+    void pasteEqChosen(int set);
+    // Message 5156: left button pressed on a band, which becomes selected.
+    void bandPressed(int band);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -122,7 +118,6 @@ class CEqPanel : public QWidget {
     void Recompute(int band);
     void ComputeResponse(EqPanelBand& band);
     void PlaceMarker(EqPanelBand& band) const;
-    void NotifyBand(int message, int band);
 
     // Hit testing, in plot coordinates.
     int HitLeft(QPoint p) const;

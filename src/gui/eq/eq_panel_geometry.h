@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dsp/response.h"
+#include "core/eq/response.h"
 
 namespace dsptune {
 

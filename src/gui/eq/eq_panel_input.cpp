@@ -9,8 +9,8 @@
 
 #include "gui/eq/eq_panel.h"
 
-#include "core/dsp/band_rules.h"
-#include "core/dsp/eq_sets.h"
+#include "core/eq/band_rules.h"
+#include "core/eq/eq_sets.h"
 
 namespace dsptune {
 
@@ -81,7 +81,7 @@ void CEqPanel::PressLeft(QPoint p) {
     if (selected_ >= 0) {
         const EqPanelBand& band = bands_[size_t(selected_)];
         grabOffset_ = p - QPoint(band.markerX, band.markerY);
-        NotifyBand(kEqPanelBandPressed, selected_);
+        emit bandPressed(selected_);
     }
     repaint();
 }
@@ -93,7 +93,7 @@ void CEqPanel::PressRight(QPoint p) {
     selected_ = HitRight(p);
     if (selected_ >= 0) {
         lastX_ = p.x();
-        NotifyBand(kEqPanelBandChanged, selected_);
+        emit bandChanged(selected_);
     }
     repaint();
 }
@@ -120,7 +120,7 @@ void CEqPanel::DragLeft(QPoint p) {
     band.gainDb = float(std::clamp(gain, double(band.gainMin), double(band.gainMax)));
     band.freqHz = float(std::clamp(plot_.XToFreq(p.x()), double(band.freqMin), double(band.freqMax)));
     Recompute(selected_);
-    NotifyBand(kEqPanelBandChanged, selected_);
+    emit bandChanged(selected_);
 }
 
 void CEqPanel::DragRight(QPoint p) {
@@ -129,7 +129,7 @@ void CEqPanel::DragRight(QPoint p) {
     band.q = float(ClampStepQ(band.code, band.q + (p.x() - lastX_) / perUnit));
     lastX_ = p.x();
     Recompute(selected_);
-    NotifyBand(kEqPanelBandChanged, selected_);
+    emit bandChanged(selected_);
 }
 
 void CEqPanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -141,9 +141,9 @@ void CEqPanel::mouseReleaseEvent(QMouseEvent* event) {
 void CEqPanel::ReleaseLeft() {
     leftDrag_ = false;
     if (selected_ < 0)
-        emit notify(kEqPanelEmptyRelease, 0, 0);
+        emit emptyReleased();
     else if (moved_)
-        NotifyBand(kEqPanelBandChanged, selected_);
+        emit bandChanged(selected_);
     update();
 }
 
@@ -153,7 +153,7 @@ void CEqPanel::ReleaseRight(QPoint clientPos) {
         PopUpCopyPasteMenu(clientPos);
         return;
     }
-    NotifyBand(kEqPanelBandChanged, selected_);
+    emit bandChanged(selected_);
     if (!moved_) PopUpTypeMenu(clientPos);
 }
 
@@ -167,7 +167,7 @@ void CEqPanel::wheelEvent(QWheelEvent* event) {
     EqPanelBand& band = bands_[size_t(selected_)];
     band.gainDb = std::clamp(band.gainDb + (delta > 0 ? 0.1f : -0.1f), band.gainMin, band.gainMax);
     Recompute(selected_);
-    NotifyBand(kEqPanelBandChanged, selected_);
+    emit bandChanged(selected_);
     repaint();
     event->accept();
 }
@@ -181,7 +181,7 @@ void CEqPanel::keyPressEvent(QKeyEvent* event) {
     band.q = float(ClampStepQ(band.code, band.q));
     band.freqHz = std::clamp(band.freqHz, band.freqMin, band.freqMax);
     Recompute(selected_);
-    NotifyBand(kEqPanelBandChanged, selected_);
+    emit bandChanged(selected_);
     repaint();
 }
 

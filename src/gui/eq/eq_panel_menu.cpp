@@ -28,7 +28,7 @@ void CEqPanel::PopUpTypeMenu(QPoint clientPos) {
     const int id = RunMenu(menu, clientPos);
     if (id < kMenuTypeFirst || id > kMenuTypeLast || selected_ < 0) return;
     ApplyMenuType(selected_, id - (kMenuTypeFirst - 1));
-    NotifyBand(kEqPanelBandChanged, selected_);
+    emit bandChanged(selected_);
 }
 
 void CEqPanel::PopUpCopyPasteMenu(QPoint clientPos) {
@@ -36,8 +36,8 @@ void CEqPanel::PopUpCopyPasteMenu(QPoint clientPos) {
     AddCommand(menu, kEqPanelCopyText, language_, kMenuCopyEq);
     AddCommand(menu, kEqPanelPasteText, language_, kMenuPasteEq);
     const int id = RunMenu(menu, clientPos);
-    if (id == kMenuCopyEq || id == kMenuPasteEq)
-        emit notify(kEqPanelCopyPaste, id == kMenuPasteEq ? 1 : 0, set_);
+    if (id == kMenuCopyEq) emit copyEqChosen(set_);
+    if (id == kMenuPasteEq) emit pasteEqChosen(set_);
 }
 
 }  // namespace dsptune

@@ -3,7 +3,7 @@
 // pairs are indexed by that, not through Tr().
 #include <array>
 
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 

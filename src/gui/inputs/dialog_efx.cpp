@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "gui/app/language.h"
 #include "gui/eq/eq_editor_pane.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune {
@@ -50,10 +50,9 @@ bool IsEffectIndex(int index) {
 
 }  // namespace
 
-CDialogEfx::CDialogEfx(int index, ShowEditorRequest showEditor, QWidget* parent)
+CDialogEfx::CDialogEfx(int index, QWidget* parent)
     : CEditorPage(parent),
       index_(IsEffectIndex(index) ? index : 0),
-      showEditor_(std::move(showEditor)),
       title_(new QLabel(this)),
       back_(new QPushButton(this)),
       pane_(new CEqEditorPane(this, kEffects[size_t(index_)].set)) {
@@ -65,9 +64,7 @@ CDialogEfx::CDialogEfx(int index, ShowEditorRequest showEditor, QWidget* parent)
     font.setBold(true);
     font.setPixelSize(22);
     title_->setFont(font);
-    connect(back_, &QPushButton::clicked, this, [this] {
-        if (showEditor_) showEditor_(kEditorChannel, channel());
-    });
+    connect(back_, &QPushButton::clicked, this, [this] { emit editorRequested(kEditorChannel, channel()); });
     pane_->Place(QRect(kMargin, kTop, kListWidth, 0), QPoint(kMargin + kListWidth + kMargin, kTop));
     applyEffect();
     retranslate();

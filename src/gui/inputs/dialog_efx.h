@@ -3,9 +3,7 @@
 // editor, chosen by the index the microphone page's thumbnails open it with: 0 reverb A (set 4),
 // 1 reverb B (set 5), 2 echo A (set 2), 3 echo B (set 3). Opening it again with another index
 // re-targets it; button 1068 returns to the microphone page on the effect's channel.
-#include <functional>
-
-#include "gui/app/editor_page.h"
+#include "gui/shared/editor_page.h"
 
 class QLabel;
 class QPushButton;
@@ -22,11 +20,8 @@ class CDialogEfx : public CEditorPage {
     static constexpr int kBackId = 1068;
     static constexpr int kEffectCount = 4;
 
-    // How the page asks the main view for another page (ShowEditor).
-    using ShowEditorRequest = std::function<void(int kind, int argument)>;
-
     // An index outside 0..3 opens reverb A.
-    CDialogEfx(int index, ShowEditorRequest showEditor, QWidget* parent = nullptr);
+    explicit CDialogEfx(int index, QWidget* parent = nullptr);
 
     int kind() const override { return kEditorEffect; }
     // Another effect: title, set, bypass source and colours follow, then the editor reloads. An index
@@ -51,7 +46,6 @@ class CDialogEfx : public CEditorPage {
     void relabel();
 
     int index_ = 0;
-    ShowEditorRequest showEditor_;
     QLabel* title_;
     QPushButton* back_;
     CEqEditorPane* pane_;

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "gui/app/editor_page.h"
+#include "gui/shared/editor_page.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -99,7 +99,7 @@ class CDialogMusic : public CEditorPage {
     void createMusicPeak();
     void retranslateMics();
     void routeMic(int mic, bool toA);
-    void onMicSlider(int message, int ctrlId);
+    void changeMicLevel(int mic, const CXBmpSlider* slider, int position);
     void refreshRouting();
     void refreshMicVisibility();
     void refreshMicLevels();
@@ -117,7 +117,8 @@ class CDialogMusic : public CEditorPage {
     // dialog_music_monitor.cpp (with showStatus)
     void createThumbnails();
     void retranslateThumbnails();
-    void openEffectEq(int ctrlId);
+    // The effect EQ page of the current channel, by channel A and B.
+    void openEffectEq(const std::array<int, 2>& pagesByChannel);
     void refreshThumbnails();
     void placeThumbnails(int x, int y, int width);
 

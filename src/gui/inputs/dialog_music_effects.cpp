@@ -83,9 +83,7 @@ void CDialogMusic::createEffectControls() {
     parameterName_ = new QLabel(this);
     TagControl(parameterName_, kParameterName);
     valueSlider_ = new CXBmpSlider(kValueSlider, Qt::Horizontal, this);
-    connect(valueSlider_, &CXBmpSlider::notify, this, [this](int message, int) {
-        if (message == kSliderMoving) changeEffectValue(valueSlider_->Pos());
-    });
+    connect(valueSlider_, &CXBmpSlider::moved, this, &CDialogMusic::changeEffectValue);
     valueEdit_ = new QLineEdit(this);
     TagControl(valueEdit_, kValueEdit);
     valueEdit_->setReadOnly(true);

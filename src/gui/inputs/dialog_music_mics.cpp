@@ -55,7 +55,8 @@ void CDialogMusic::createMicControls() {
         mic.volume = new CXBmpSlider(kVolumeSliderFirst + m, Qt::Vertical, this);
         for (CXBmpSlider* slider : {mic.gate, mic.volume}) {
             slider->SetRange(0, 100);
-            connect(slider, &CXBmpSlider::notify, this, &CDialogMusic::onMicSlider);
+            connect(slider, &CXBmpSlider::moved, this,
+                    [this, m, slider](int position) { changeMicLevel(m, slider, position); });
         }
         mic.gate->SetAccentColour(QColor(230, 140, 30));
         mic.gateCaption = CenteredLabel(this, kGateValueFirst + 2 * m + 1);
@@ -96,18 +97,12 @@ void CDialogMusic::routeMic(int mic, bool toA) {
     SetParameter(kMicModule, uint8_t(kToBAddress + mic), toA ? kRouteOff : kRouteOn);
 }
 
-void CDialogMusic::onMicSlider(int message, int ctrlId) {
-    if (message != kSliderMoving) return;
-    for (int m = 0; m < kMicCount; ++m) {
-        MicControls& mic = mics_[size_t(m)];
-        if (ctrlId == mic.gate->ControlId()) {
-            SetParameter(kMicModule, uint8_t(kGateAddress + m), mic.gate->Pos());
-            mic.gateValue->setText(QString::asprintf("%d", mic.gate->Pos()));
-        } else if (ctrlId == mic.volume->ControlId()) {
-            SetParameter(kMicModule, uint8_t(kVolumeAddress + m), mic.volume->Pos());
-            mic.volumeValue->setText(QString::asprintf("%d", mic.volume->Pos()));
-        }
-    }
+// The microphone's gate or volume slider moved: the parameter is sent, the value shown below it.
+void CDialogMusic::changeMicLevel(int mic, const CXBmpSlider* slider, int position) {
+    MicControls& controls = mics_[size_t(mic)];
+    const bool gate = slider == controls.gate;
+    SetParameter(kMicModule, uint8_t((gate ? kGateAddress : kVolumeAddress) + mic), position);
+    (gate ? controls.gateValue : controls.volumeValue)->setText(QString::asprintf("%d", position));
 }
 
 void CDialogMusic::refreshRouting() {

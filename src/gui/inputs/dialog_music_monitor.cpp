@@ -4,15 +4,14 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "core/dsp/response.h"
+#include "core/eq/response.h"
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
-#include "gui/app/device_info_dialog.h"
-#include "gui/app/tuner_view.h"
 #include "gui/eq/small_eq_panel.h"
 #include "gui/inputs/dialog_music.h"
 #include "gui/inputs/dialog_music_texts.h"
 #include "gui/inputs/effect_parameters.h"
+#include "gui/shared/converter_ids.h"
 #include "gui/widgets/peak_meter.h"
 
 namespace dsptune {
@@ -72,10 +71,10 @@ void CDialogMusic::createThumbnails() {
                        ThumbnailText(this, kEchoCaption, true), ThumbnailText(this, kEchoHint, false)};
     reverbThumbnail_ = new CSmallEqPanel(kReverbThumbnail, this);
     echoThumbnail_ = new CSmallEqPanel(kEchoThumbnail, this);
-    for (CSmallEqPanel* thumbnail : {reverbThumbnail_, echoThumbnail_}) {
-        thumbnail->setCursor(Qt::PointingHandCursor);
-        connect(thumbnail, &CSmallEqPanel::clicked, this, &CDialogMusic::openEffectEq);
-    }
+    reverbThumbnail_->setCursor(Qt::PointingHandCursor);
+    echoThumbnail_->setCursor(Qt::PointingHandCursor);
+    connect(reverbThumbnail_, &CSmallEqPanel::clicked, this, [this] { openEffectEq(kReverbPages); });
+    connect(echoThumbnail_, &CSmallEqPanel::clicked, this, [this] { openEffectEq(kEchoPages); });
 }
 
 void CDialogMusic::retranslateThumbnails() {
@@ -84,11 +83,9 @@ void CDialogMusic::retranslateThumbnails() {
 }
 
 // The effect EQ page replaces this page in the main view.
-void CDialogMusic::openEffectEq(int ctrlId) {
+void CDialogMusic::openEffectEq(const std::array<int, 2>& pagesByChannel) {
     if (channel_ == kChannelMusic) return;
-    const size_t c = size_t(channel_);
-    const int index = ctrlId == kReverbThumbnail ? kReverbPages[c] : kEchoPages[c];
-    if (auto* view = qobject_cast<CTunerView*>(parentWidget())) view->ShowEditor(kEditorEffect, index);
+    emit editorRequested(kEditorEffect, pagesByChannel[size_t(channel_)]);
 }
 
 void CDialogMusic::refreshThumbnails() {

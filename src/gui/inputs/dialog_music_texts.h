@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <array>
 
-#include "gui/app/language.h"
 #include "gui/eq/eq_editor_ids.h"
+#include "gui/shared/language.h"
 
 namespace dsptune::music_page {
 

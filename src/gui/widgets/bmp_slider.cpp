@@ -95,12 +95,12 @@ bool CXBmpSlider::MoveTo(int position) {
     if (position == position_) return false;
     position_ = position;
     update();
-    emit notify(kSliderMoving, ctrlId_);
+    emit moved(position_);
     return true;
 }
 
 void CXBmpSlider::Step(int delta) {
-    if (MoveTo(position_ + delta)) emit notify(kSliderReleased, ctrlId_);
+    if (MoveTo(position_ + delta)) emit released();
 }
 
 void CXBmpSlider::paintEvent(QPaintEvent*) {
@@ -160,7 +160,7 @@ void CXBmpSlider::mouseMoveEvent(QMouseEvent* event) {
 void CXBmpSlider::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !dragging_) return QWidget::mouseReleaseEvent(event);
     dragging_ = false;
-    emit notify(kSliderReleased, ctrlId_);
+    emit released();
 }
 
 void CXBmpSlider::wheelEvent(QWheelEvent* event) {

@@ -1,13 +1,10 @@
 #pragma once
 // The bitmap slider every page uses: an integer range and position on a vertical or horizontal track.
-// Each position change made by the user is reported with message 3025 and the end of a drag with 3027,
-// both carrying the slider's control id, as the pages expect from their slider controls.
+// Each position change made by the user is reported with moved() and the end of a drag with
+// released(), as the pages expect from their slider controls.
 #include <QWidget>
 
 namespace dsptune {
-
-inline constexpr int kSliderMoving = 3025;    // position changed by mouse, wheel or key
-inline constexpr int kSliderReleased = 3027;  // mouse released after a drag; also ends a wheel or key step
 
 class CXBmpSlider : public QWidget {
     Q_OBJECT
@@ -37,8 +34,10 @@ class CXBmpSlider : public QWidget {
     QSize sizeHint() const override;
 
   signals:
-    // message is kSliderMoving or kSliderReleased.
-    void notify(int message, int ctrlId);
+    // Message 3025: the position changed by mouse, wheel or key.
+    void moved(int position);
+    // Message 3027: the mouse was released after a drag; also ends a wheel or key step.
+    void released();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,7 +55,7 @@ class CXBmpSlider : public QWidget {
     double AxisCoordinate(const QPointF& point) const;
     int PositionAt(double axisCoordinate) const;
     double AxisOfPosition(int position) const;
-    // Moves to position as the user: reports kSliderMoving when it changed.
+    // Moves to position as the user: reports moved() when it changed.
     bool MoveTo(int position);
     // A complete wheel or key step: the move and its release.
     void Step(int delta);

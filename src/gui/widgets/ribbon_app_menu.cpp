@@ -89,7 +89,7 @@ void CRibbonAppMenu::setRecentFiles(const QStringList& paths) {
         delete item;
     }
     for (int i = 0; i < paths.size(); ++i) {
-        const QString path = paths[i];
+        const QString& path = paths[i];
         auto* entry = new QToolButton(this);
         entry->setObjectName(QStringLiteral("recent%1").arg(i));
         entry->setText(QStringLiteral("%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));

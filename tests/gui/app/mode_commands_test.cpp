@@ -1,7 +1,9 @@
 // Mode slots and mode files from the ribbon, against the simulated processor.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <functional>
@@ -146,8 +148,8 @@ TEST_F(ShellTest, OpeningAnM2FileWritesTheImageThenSelectsAndStoresSlotTwo) {
     EXPECT_EQ(ribbon().applicationMenu()->recentFiles(), RecentFiles());
 }
 
-// A file of another version, and one too short for a whole parameter set: one box each, with its own
-// text, and nothing written.
+// A file of another version, one too short or too long for a whole parameter set, one whose records are
+// broken, and a folder: one box each, with its own text, and nothing written.
 TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
     StartShell();
     QTemporaryDir folder;
@@ -163,6 +165,24 @@ TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
              QFile(chosenFile).resize(100);
          },
          "Mode file is truncated: 100 of 3578 bytes"},
+        {[&] {
+             WriteModeFileOfVersion(chosenFile, 20);
+             QFile(chosenFile).resize(2 * 3578);
+         },
+         "Mode file is too long: 7156 bytes"},
+        {[&] {
+             WriteModeFileOfVersion(chosenFile, 20);
+             QFile file(chosenFile);
+             ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+             file.seek(60 + 1424);  // the first record claims 200 words
+             file.write("\xC8", 1);
+         },
+         "Mode file is damaged: its parameter records break at image offset"},
+        {[&] {
+             QFile::remove(chosenFile);
+             ASSERT_TRUE(QDir().mkdir(chosenFile));
+         },
+         "Can't load " + chosenFile + ": it is a directory, not a mode file"},
     };
     for (const Case& c : cases) {
         c.write();

@@ -5,11 +5,11 @@
 #include <QTimer>
 
 #include "core/sim/simulated_processor.h"
-#include "gui/app/editor_page.h"
-#include "gui/app/language.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/screenshot.h"
 #include "gui/app/tuner_app.h"
+#include "gui/shared/editor_page.h"
+#include "gui/shared/language.h"
 #include "shell_fixture.h"
 
 namespace dsptune::testing {

@@ -10,17 +10,16 @@
 #include <vector>
 
 #include "core/link/link_state.h"
-#include "core/sim/simulated_hid_backend.h"
-#include "core/link/usb_transport.h"
+#include "core/link/simulated_hid_backend.h"
+#include "core/link/usb_link.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/parameter_table.h"
 #include "core/state/synchronize.h"
-#include "gui/app/language.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/tuner_view.h"
 #include "gui/app/user_prompts.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/ribbon_bar.h"
-#include "support/temporary_profile.h"
 
 namespace dsptune::testing {
 
@@ -28,8 +27,6 @@ inline constexpr int kSyncWaitMs = 20000;
 
 class ShellTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { UseTemporaryProfile(); }
-
     void SetUp() override {
         ResetLinkFlags();
         OverrideLanguageSetting(-1);

@@ -3,7 +3,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "core/state/session_events.h"
+#include "core/link/link_events.h"
 #include "core/state/synchronize.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/single_instance.h"

@@ -12,16 +12,16 @@
 #include <vector>
 
 #include "core/eq/eq_send.h"
+#include "gui/app/input_pages.h"
 #include "gui/app/master_table.h"
 #include "gui/app/shell_fixture.h"
 #include "gui/eq/eq_editor.h"
 #include "gui/eq/eq_editor_band_list.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/eq/eq_panel.h"
-#include "gui/eqwidgets/eq_widget_support.h"
+#include "gui/eq/eq_widget_support.h"
 #include "gui/inputs/dialog_efx.h"
 #include "gui/inputs/dialog_music.h"
-#include "gui/inputs/input_pages.h"
 #include "support/eq_pane_layout.h"
 
 namespace dsptune::testing {
@@ -150,7 +150,9 @@ TEST_F(EffectEqPageTest, BackButtonReturnsToTheMicrophonePageOfTheEffectsChannel
     // The page asks its host for the microphone page on the effect's channel.
     for (const auto& [index, channel] : {std::pair{0, 0}, {1, 1}, {2, 0}, {3, 1}}) {
         std::vector<std::pair<int, int>> requests;
-        CDialogEfx page(index, [&](int kind, int argument) { requests.emplace_back(kind, argument); });
+        CDialogEfx page(index);
+        QObject::connect(&page, &CEditorPage::editorRequested,
+                         [&](int kind, int argument) { requests.emplace_back(kind, argument); });
         page.show();
         QTest::mouseClick(Control<QPushButton>(&page, CDialogEfx::kBackId), Qt::LeftButton);
         EXPECT_EQ(requests, (std::vector<std::pair<int, int>>{{kEditorChannel, channel}})) << index;

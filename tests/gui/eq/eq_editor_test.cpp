@@ -18,7 +18,7 @@
 #include "gui/eq/eq_editor.h"
 #include "gui/eq/eq_editor_band_list.h"
 #include "gui/eq/eq_editor_detail.h"
-#include "gui/eqwidgets/eq_widget_support.h"
+#include "gui/eq/eq_widget_support.h"
 #include "gui/widgets/bmp_slider.h"
 
 namespace dsptune::testing {
@@ -201,7 +201,7 @@ TEST_F(EqEditorTest, PasteOfAFifteenBandSetIntoASevenBandSetTakesTheFirstSeven) 
     // Nothing copied yet: the paste only reloads.
     const auto untouched = eqBlock();
     usb.Clear();
-    echo->PanelCopyPaste(1);
+    echo->PanelPasteEq();
     EXPECT_EQ(eqBlock(), untouched);
     EXPECT_TRUE(usb.Reports().empty());
     EXPECT_EQ(reloads, 1);
@@ -209,8 +209,8 @@ TEST_F(EqEditorTest, PasteOfAFifteenBandSetIntoASevenBandSetTakesTheFirstSeven) 
     for (int band = 0; band < 15; ++band) send_band(0, band, 1, 100 + 50 * band, 0.5 * band - 3, 2.0);
     const auto before = eqBlock();
     usb.Clear();
-    mic->PanelCopyPaste(0);
-    echo->PanelCopyPaste(1);
+    mic->PanelCopyEq();
+    echo->PanelPasteEq();
 
     const auto after = eqBlock();
     EXPECT_TRUE(std::equal(after.begin() + kEchoAFirst, after.begin() + kEchoAFirst + 49, before.begin()));

@@ -1,6 +1,6 @@
 #pragma once
 // A shown EQ panel on a fresh device state with a capturing USB device: the plot is 512 x 300 px, so
-// one display point is one pixel and one dB is ten pixels. Notifications are recorded in order.
+// one display point is one pixel and one dB is ten pixels. The panel's signals are recorded in order.
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -15,10 +15,13 @@
 
 namespace dsptune::testing {
 
+// The panel's signals, named after what they report.
+enum PanelSignal { kBandChanged, kEmptyReleased, kCopyEqChosen, kPasteEqChosen, kBandPressed };
+
+// One emitted signal and its argument (the band or the set; 0 for emptyReleased).
 struct Note {
-    int message;
-    int wParam;
-    int lParam;
+    PanelSignal signal;
+    int argument = 0;
     bool operator==(const Note&) const = default;
 };
 
@@ -30,9 +33,14 @@ class EqPanelTest : public CoreTest {
     void SetUp() override {
         CoreTest::SetUp();
         panel.resize(kPlotWidth + 42, kPlotHeight + 38);
-        QObject::connect(&panel, &CEqPanel::notify, [this](int message, int w, int l) {
-            notes.push_back({message, w, l});
-        });
+        const auto record = [this](PanelSignal signal) {
+            return [this, signal](int a) { notes.push_back({signal, a}); };
+        };
+        QObject::connect(&panel, &CEqPanel::bandChanged, record(kBandChanged));
+        QObject::connect(&panel, &CEqPanel::emptyReleased, [this] { notes.push_back({kEmptyReleased}); });
+        QObject::connect(&panel, &CEqPanel::copyEqChosen, record(kCopyEqChosen));
+        QObject::connect(&panel, &CEqPanel::pasteEqChosen, record(kPasteEqChosen));
+        QObject::connect(&panel, &CEqPanel::bandPressed, record(kBandPressed));
         panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
         panel.SetEqSet(0);
@@ -68,9 +76,9 @@ class EqPanelTest : public CoreTest {
         return image;
     }
 
-    int Count(int message) const {
+    int Count(PanelSignal signal) const {
         return int(
-            std::count_if(notes.begin(), notes.end(), [&](const Note& n) { return n.message == message; }));
+            std::count_if(notes.begin(), notes.end(), [&](const Note& n) { return n.signal == signal; }));
     }
 
     CEqPanel panel;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/dsp/band_record.h"
+#include "core/eq/band_record.h"
 #include "core/eq/eq_send.h"
 #include "core/state/device_state.h"
 #include "eq_panel_fixture.h"
@@ -50,8 +50,8 @@ TEST_F(EqPanelTest, LeftDragSetsFrequencyFromXAndGainFromYLessTheGrabOffset) {
         EXPECT_NEAR(band.gainDb, c.gainDb, 1e-5);
         const double x = press.x() + c.delta.x() - panel.Plot().left;
         EXPECT_NEAR(band.freqHz, c.moved ? panel.Plot().XToFreq(x) : freqBefore, 1e-2);
-        std::vector<Note> expected{{kEqPanelBandPressed, kBand, kBand}};
-        if (c.moved) expected.insert(expected.end(), 2, {kEqPanelBandChanged, kBand, kBand});
+        std::vector<Note> expected{{kBandPressed, kBand}};
+        if (c.moved) expected.insert(expected.end(), 2, {kBandChanged, kBand});
         EXPECT_EQ(notes, expected);
         EXPECT_EQ(panel.SelectedBand(), kBand);
     }
@@ -65,14 +65,13 @@ TEST_F(EqPanelTest, LeftPressOnEmptySpaceDeselectsAndReportsTheRelease) {
     QTest::mouseMove(&panel, empty + QPoint(30, 30));
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, empty + QPoint(30, 30));
     EXPECT_EQ(panel.SelectedBand(), -1);
-    EXPECT_EQ(notes, (std::vector<Note>{{kEqPanelEmptyRelease, 0, 0}}));
+    EXPECT_EQ(notes, (std::vector<Note>{{kEmptyReleased}}));
 }
 
-// The owner of the road of one edit: every 5153 is committed with send_band.
+// The owner of the road of one edit: every band change (5153) is committed with send_band.
 TEST_F(EqPanelTest, DraggedLowPassIsCommittedByTheOwnerWithZeroGain) {
     panel.SetBandType(kBand, 2);
-    QObject::connect(&panel, &CEqPanel::notify, [this](int message, int, int band) {
-        if (message != kEqPanelBandChanged) return;
+    QObject::connect(&panel, &CEqPanel::bandChanged, [this](int band) {
         const EqPanelBand& b = panel.Band(band);
         send_band(panel.EqSet(), band, b.code, int(b.freqHz), b.gainDb, b.q);
     });
@@ -123,8 +122,8 @@ TEST_F(EqPanelTest, RightDragChangesQWithoutMenuAndRightClickOpensTheTypeMenu) {
         EXPECT_EQ(probe.shown, c.menu);
         EXPECT_NEAR(panel.Band(kBand).q, c.q, 1e-5);
         EXPECT_EQ(panel.Band(kBand).code, c.code);
-        EXPECT_GE(Count(kEqPanelBandChanged), 2);
-        EXPECT_EQ(Count(kEqPanelBandPressed), 0);
+        EXPECT_GE(Count(kBandChanged), 2);
+        EXPECT_EQ(Count(kBandPressed), 0);
         EXPECT_EQ(panel.SelectedBand(), kBand);
     }
 }
@@ -151,7 +150,7 @@ TEST_F(EqPanelTest, TypeMenuSpeaksThePanelLanguageAndAppliesTheChosenType) {
         QTest::mouseClick(&panel, Qt::RightButton, {}, Marker(kBand));
         EXPECT_EQ(probe.texts, c.texts);
         EXPECT_EQ(panel.Band(kBand).code, c.code);
-        EXPECT_EQ(Count(kEqPanelBandChanged), c.choice.isEmpty() ? 2 : 3);
+        EXPECT_EQ(Count(kBandChanged), c.choice.isEmpty() ? 2 : 3);
     }
 }
 
@@ -162,8 +161,8 @@ TEST_F(EqPanelTest, RightClickOnEmptySpaceOffersCopyAndPasteOfTheSet) {
         QString choice;
         std::vector<Note> notes;
     } const cases[] = {
-        {6, 1, {"Copy EQ", "Paste EQ"}, "Copy EQ", {{kEqPanelCopyPaste, 0, 6}}},
-        {2, 0, {"复制均衡", "粘贴均衡"}, "粘贴均衡", {{kEqPanelCopyPaste, 1, 2}}},
+        {6, 1, {"Copy EQ", "Paste EQ"}, "Copy EQ", {{kCopyEqChosen, 6}}},
+        {2, 0, {"复制均衡", "粘贴均衡"}, "粘贴均衡", {{kPasteEqChosen, 2}}},
         {2, 0, {"复制均衡", "粘贴均衡"}, "", {}},
     };
     for (const auto& c : cases) {
@@ -253,7 +252,7 @@ TEST_F(EqPanelTest, WheelNotchMovesTheGainByATenthWhateverItsSize) {
         QApplication::sendEvent(&panel, &wheel);
         EXPECT_EQ(wheel.isAccepted(), c.handled);
         EXPECT_NEAR(panel.Band(kBand).gainDb, c.gainDb, 1e-5);
-        EXPECT_EQ(Count(kEqPanelBandChanged), c.handled ? 1 : 0);
+        EXPECT_EQ(Count(kBandChanged), c.handled ? 1 : 0);
     }
 }
 

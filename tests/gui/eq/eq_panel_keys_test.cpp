@@ -51,7 +51,7 @@ TEST_F(EqPanelTest, KeysStepFrequencyGainAndQOfTheSelectedBand) {
         EXPECT_NEAR(band.freqHz, c.freqAfter, 1e-3);
         EXPECT_NEAR(band.gainDb, c.gainAfter, 1e-5);
         EXPECT_NEAR(band.q, c.qAfter, 1e-5);
-        EXPECT_EQ(notes, (std::vector<Note>{{kEqPanelBandChanged, kBand, kBand}}));
+        EXPECT_EQ(notes, (std::vector<Note>{{kBandChanged, kBand}}));
     }
 }
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "core/dsp/band_record.h"
+#include "core/eq/band_record.h"
 #include "core/link/codec.h"
 #include "core/state/device_state.h"
 #include "support/captured_link.h"

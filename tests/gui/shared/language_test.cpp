@@ -11,7 +11,7 @@
 #include <QStringDecoder>
 #include <set>
 
-#include "gui/app/language.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {

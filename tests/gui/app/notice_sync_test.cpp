@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "gui/app/language.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/sync_dialog.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {

@@ -12,7 +12,7 @@
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/eq/eq_panel.h"
 #include "gui/eq/small_eq_panel.h"
-#include "gui/music/music_page_fixture.h"
+#include "gui/inputs/music_page_fixture.h"
 #include "gui/widgets/bmp_slider.h"
 #include "gui/widgets/peak_meter.h"
 #include "gui/widgets/ribbon_bar.h"

@@ -1,4 +1,4 @@
-#include "gui/app/editor_page.h"
+#include "gui/shared/editor_page.h"
 
 #include <map>
 

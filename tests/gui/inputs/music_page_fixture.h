@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "core/link/codec.h"
-#include "gui/app/language.h"
 #include "gui/inputs/dialog_music.h"
+#include "gui/shared/language.h"
 #include "support/captured_link.h"
-#include "support/temporary_profile.h"
 
 namespace dsptune::testing {
 
@@ -27,8 +26,6 @@ inline void PrintTo(const DspWrite& w, std::ostream* os) {
 
 class MusicPageTest : public CoreTest {
   protected:
-    static void SetUpTestSuite() { UseTemporaryProfile(); }
-
     void SetUp() override {
         CoreTest::SetUp();
         SetLanguageIndex(0);

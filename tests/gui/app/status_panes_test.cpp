@@ -6,8 +6,8 @@
 
 #include "core/link/link_state.h"
 #include "core/state/device_state.h"
-#include "gui/app/language.h"
 #include "gui/app/status_panes.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/dsp/response.h"
+#include "core/eq/response.h"
 #include "eq_panel_fixture.h"
 
 namespace dsptune::testing {
@@ -109,7 +109,7 @@ TEST_F(EqPanelTest, CompositeBandShowsOneMarkerAndItsSectionsAreDead) {
         QTest::mouseClick(&panel, Qt::RightButton, {}, section);
         EXPECT_EQ(panel.SelectedBand(), -1);
         EXPECT_EQ(probe.texts, (QStringList{"Copy EQ", "Paste EQ"})) << "a press on empty space";
-        EXPECT_EQ(Count(kEqPanelBandPressed) + Count(kEqPanelBandChanged), 0);
+        EXPECT_EQ(Count(kBandPressed) + Count(kBandChanged), 0);
     }
     QTest::mouseClick(&panel, Qt::LeftButton, {}, master);
     EXPECT_EQ(panel.SelectedBand(), 9);

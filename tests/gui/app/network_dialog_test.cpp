@@ -11,12 +11,12 @@
 #include <cerrno>
 
 #include "core/link/link_state.h"
-#include "core/sim/simulated_hid_backend.h"
-#include "core/link/tcp_transport.h"
-#include "core/link/usb_transport.h"
+#include "core/link/simulated_hid_backend.h"
+#include "core/link/tcp_link.h"
+#include "core/link/usb_link.h"
 #include "core/sim/simulated_processor.h"
-#include "gui/app/language.h"
 #include "gui/app/network_dialog.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {

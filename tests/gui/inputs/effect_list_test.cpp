@@ -8,7 +8,7 @@
 
 #include "core/state/decode_image.h"
 #include "gui/eq/small_eq_panel.h"
-#include "gui/music/music_page_fixture.h"
+#include "gui/inputs/music_page_fixture.h"
 #include "gui/widgets/bmp_slider.h"
 
 namespace dsptune::testing {

@@ -1,9 +1,9 @@
-// The bitmap slider reports every position change of a drag with 3025 and its end once with 3027.
+// The bitmap slider reports every position change of a drag with moved() (3025) and its end once with
+// released() (3027).
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "gui/widgets/bmp_slider.h"
@@ -11,14 +11,21 @@
 namespace dsptune {
 namespace {
 
+enum SliderSignal { kMoved, kReleased };
+
 struct Recorded {
-    std::vector<std::pair<int, int>> messages;  // (message, ctrl id)
-    std::vector<int> positions;
+    std::vector<SliderSignal> messages;
+    std::vector<int> positions;  // the slider's position at each signal
 };
 
 void Record(CXBmpSlider& slider, Recorded& out) {
-    QObject::connect(&slider, &CXBmpSlider::notify, [&](int message, int id) {
-        out.messages.emplace_back(message, id);
+    QObject::connect(&slider, &CXBmpSlider::moved, [&](int position) {
+        EXPECT_EQ(position, slider.Pos());
+        out.messages.push_back(kMoved);
+        out.positions.push_back(position);
+    });
+    QObject::connect(&slider, &CXBmpSlider::released, [&] {
+        out.messages.push_back(kReleased);
         out.positions.push_back(slider.Pos());
     });
 }
@@ -48,10 +55,7 @@ TEST(BmpSliderTest, DragReportsEveryMoveAndOneReleaseTowardsTheMaximumEnd) {
             QTest::mouseMove(&slider, at);
         }
         ASSERT_FALSE(got.messages.empty());
-        for (const auto& [message, id] : got.messages) {
-            EXPECT_EQ(message, kSliderMoving);
-            EXPECT_EQ(id, 1209);
-        }
+        for (SliderSignal message : got.messages) EXPECT_EQ(message, kMoved);
         EXPECT_GE(got.messages.size(), 3u);
         EXPECT_TRUE(std::is_sorted(got.positions.begin(), got.positions.end()));
         EXPECT_EQ(slider.Pos(), 150);
@@ -59,7 +63,7 @@ TEST(BmpSliderTest, DragReportsEveryMoveAndOneReleaseTowardsTheMaximumEnd) {
         const size_t moves = got.messages.size();
         QTest::mouseRelease(&slider, Qt::LeftButton, {}, at);
         ASSERT_EQ(got.messages.size(), moves + 1);
-        EXPECT_EQ(got.messages.back(), std::make_pair(kSliderReleased, 1209));
+        EXPECT_EQ(got.messages.back(), kReleased);
     }
 }
 
@@ -80,8 +84,7 @@ TEST(BmpSliderTest, KeysStepInsideTheRangeAndProgrammaticMovesStaySilent) {
     EXPECT_EQ(slider.Pos(), 199);
     QTest::keyClick(&slider, Qt::Key_Home);
     EXPECT_EQ(slider.Pos(), 10);
-    const std::vector<std::pair<int, int>> expected{
-        {kSliderMoving, 1211}, {kSliderReleased, 1211}, {kSliderMoving, 1211}, {kSliderReleased, 1211}};
+    const std::vector<SliderSignal> expected{kMoved, kReleased, kMoved, kReleased};
     EXPECT_EQ(got.messages, expected);
 
     slider.SetPos(150);

@@ -37,6 +37,9 @@ class CEditorPage : public QWidget {
   signals:
     // The bypass state changed on the page's own controls; the status bar check follows.
     void eqStateChanged();
+    // The page asks the view that hosts it to show another page (ShowEditor); unheard when the page
+    // lives outside a view.
+    void editorRequested(int kind, int argument);
 };
 
 using EditorFactory = std::function<CEditorPage*(int argument, QWidget* parent)>;
