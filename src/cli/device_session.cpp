@@ -87,7 +87,7 @@ bool DeviceSession::RunSynchronization(void (*start)(Session&), SyncDirection ex
     const bool done =
         changed_.wait_for(guard, kSynchronizationTimeout, [&] { return syncDone_ || hostBusy_; });
     const bool hostBusy = hostBusy_;
-    const std::optional<SyncResult> syncDone = syncDone_;
+    const std::optional<SyncFinishedEvent> syncDone = syncDone_;
     guard.unlock();
     if (!done || hostBusy) {
         *error = hostBusy ? "the host is busy with another client" : "发生错误，与设备数据同步超时……";
@@ -131,9 +131,9 @@ bool DeviceSession::AwaitReply(std::string* error) {
     return false;
 }
 
-void DeviceSession::SyncFinished(const SyncResult& result) {
+void DeviceSession::SyncFinished(const SyncFinishedEvent& event) {
     std::lock_guard guard(lock_);
-    syncDone_ = result;
+    syncDone_ = event;
     changed_.notify_all();
 }
 

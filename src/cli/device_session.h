@@ -50,7 +50,7 @@ class DeviceSession : public SessionEvents {
     // Waits until everything sent went out and the last send was answered.
     bool AwaitReply(std::string* error);
 
-    void SyncFinished(const SyncResult& result) override;
+    void SyncFinished(const SyncFinishedEvent& event) override;
     void HostTimeout() override;
     void HostBusy() override;
     void RemoteProgress(uint8_t value) override;
@@ -66,7 +66,7 @@ class DeviceSession : public SessionEvents {
     std::unique_ptr<SimulatedHidBackend> simulatedHid_;
     std::mutex lock_;
     std::condition_variable changed_;
-    std::optional<SyncResult> syncDone_;
+    std::optional<SyncFinishedEvent> syncDone_;
     bool hostTimeout_ = false;
     bool hostBusy_ = false;
     Session session_;

@@ -61,8 +61,8 @@ enum LinkMessage : int {
 
 class RecordedEvents : public SessionEvents {
   public:
-    void SyncFinished(const SyncResult& result) override {
-        Add(kMsgSyncDone, result.direction == SyncDirection::kWrite ? 1 : 0);
+    void SyncFinished(const SyncFinishedEvent& event) override {
+        Add(kMsgSyncDone, event.direction == SyncDirection::kWrite ? 1 : 0);
     }
     void HostTimeout() override { Add(kMsgHostTimeout, 0); }
     void HostBusy() override { Add(kMsgHostBusy, 0); }

@@ -4,16 +4,16 @@
 // must be callable from any thread. The editor's message numbers are given as names.
 #include <cstdint>
 
+#include "core/state/synchronize.h"
+
 namespace dsptune {
 
 enum class SyncDirection { kRead, kWrite };
 
-// The end of a full read or a full write.
-struct SyncResult {
+// The end of a full read or a full write and how it ended.
+struct SyncFinishedEvent {
     SyncDirection direction;
-    // Every step ran: the read mirrored identity, slot, image, machine settings and remote block (it
-    // stops early when the link goes or the protocol version stays wrong), the write sent the image.
-    bool complete;
+    SyncOutcome outcome;
 };
 
 // Opcode 10 from the processor: it refused a parameter.
@@ -29,7 +29,7 @@ class SessionEvents {
   public:
     virtual ~SessionEvents() = default;
     // 1002: a synchronisation worker ended. Queued delivery: returns at once.
-    virtual void SyncFinished(const SyncResult& result) = 0;
+    virtual void SyncFinished(const SyncFinishedEvent& event) = 0;
     // 1003: the TCP watchdog closed a silent link. Queued.
     virtual void HostTimeout() = 0;
     // 1007: the TCP host serves another client. Queued.

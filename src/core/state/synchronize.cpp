@@ -42,8 +42,16 @@ void ResumePolling(Session& session) {
     session.link.pollAllowed = true;
 }
 
-void ReportSyncFinished(Session& session, SyncResult result) {
-    if (SessionEvents* events = session.events()) events->SyncFinished(result);
+// A read that stopped early with the link still up stopped on the protocol version.
+SyncResult ResultOf(const Session& session, bool complete) {
+    if (complete) return SyncResult::kComplete;
+    return session.link.connected && !ProtocolVersionMatches(session.device) ? SyncResult::kVersionMismatch
+                                                                             : SyncResult::kLinkLost;
+}
+
+void ReportSyncFinished(Session& session, SyncDirection direction, bool complete) {
+    const SyncFinishedEvent event{direction, {ResultOf(session, complete), {}}};
+    if (SessionEvents* events = session.events()) events->SyncFinished(event);
 }
 
 size_t ChunkLength(size_t index) {
@@ -97,7 +105,7 @@ void WriteImage(Session& session) {
 void DelayReadSynchronizeDataThreadProc(Session& session) {
     PausePolling(session);
     const bool complete = SynchronizeData(session) == 1;
-    ReportSyncFinished(session, {SyncDirection::kRead, complete});
+    ReportSyncFinished(session, SyncDirection::kRead, complete);
     ResumePolling(session);
     Trace("End thread: Delay Read SynchronizeData\n");
 }
@@ -110,7 +118,7 @@ void SynchronizeWriteThreadProc(Session& session) {
     link.sessionReady = true;
     std::this_thread::sleep_for(50ms);
     link.parametersModified = false;
-    ReportSyncFinished(session, {SyncDirection::kWrite, true});
+    ReportSyncFinished(session, SyncDirection::kWrite, true);
     ResumePolling(session);
     Trace("End thread: SynchronizeWriteThreadProc\n");
 }

@@ -12,6 +12,25 @@ namespace dsptune {
 
 class Session;
 
+// How a synchronisation procedure ended.
+enum class SyncResult {
+    kComplete,         // every step ran
+    kLinkLost,         // the connection went away
+    kNoAnswer,         // the processor did not answer an identity request
+    kVersionMismatch,  // another protocol version, still after one more identity round
+    kImageIncomplete,  // image chunks still missing after asking once more for each
+    kNotAcknowledged,  // a write request unanswered, also after one resend
+};
+
+struct SyncOutcome {
+    SyncResult result = SyncResult::kComplete;
+    // kImageIncomplete: the missing chunks' addresses ("0x0230, 0x0268"); kNotAcknowledged and a link
+    // lost during a write: the request that got no answer ("image block at 0x0230").
+    std::string what;
+
+    bool ok() const { return result == SyncResult::kComplete; }
+};
+
 // The full read on the calling thread. Returns 1 when every step ran, 0 when it stopped early (link
 // gone, or the protocol version still wrong after one retry); SessionReady is then left clear.
 int SynchronizeData(Session& session);
