@@ -23,10 +23,9 @@
 
 #include "core/link/codec.h"
 #include "core/link/hid_backend.h"
-#include "core/link/link_state.h"
-#include "core/link/simulated_hid_backend.h"
-#include "core/link/usb_link.h"
+#include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
+#include "core/state/session.h"
 #include "core/state/synchronize.h"
 #include "gui/app/input_pages.h"
 #include "gui/app/main_frame.h"
@@ -265,8 +264,8 @@ void PrintRow(const char* name, const Phase& phase) {
                 f.p99, f.median, 100 * f.total / phase.elapsed, f.longest / kFrameMs);
 }
 
-int Measure() {
-    CMainFrame frame;
+int Measure(Session& session) {
+    CMainFrame frame(session);
     {
         QEventLoop loop;
         QObject::connect(&frame.view(), &CTunerView::synchronized, &loop, &QEventLoop::quit);
@@ -316,7 +315,6 @@ int Measure() {
 // The editor on the delayed simulated device, with a profile and prompts of its own.
 int Run() {
     testing::UseTemporaryProfile();
-    ResetLinkFlags();
     OverrideLanguageSetting(-1);
     SetLanguageIndex(0);
     RegisterInputPages();
@@ -324,10 +322,10 @@ int Run() {
     SimulatedProcessor processor;
     SimulatedHidBackend simulated(processor);
     DelayedHidBackend delayed(simulated);
-    SetHidBackend(&delayed);
-    const int status = Measure();
-    JoinSynchronizationWorkers();
-    SetHidBackend(nullptr);
+    Session session;
+    session.usb().SetHidBackend(&delayed);
+    const int status = Measure(session);
+    JoinSynchronizationWorkers(session);
     SetPromptResponder({});
     return status;
 }

@@ -209,13 +209,21 @@ int PendingSlotFromFileName(std::string_view path) {
 }
 
 int StoreIntoPendingSlot(Session& session, int pendingSlot) {
-    if (pendingSlot < 0 || pendingSlot > 3) return 0;
-    LinkState& link = session.link;
-    link.currentModeSlot = pendingSlot;
-    SendBytes(session.transport(), {op::kSelectSlot, pendingSlot, -1});
-    std::this_thread::sleep_for(20ms);
-    SendBytes(session.transport(), {op::kStoreSlot, link.currentModeSlot.load(), -1});
+    if (!SelectPendingSlot(session, pendingSlot)) return 0;
+    std::this_thread::sleep_for(kSlotStoreDelay);
+    StoreIntoCurrentSlot(session);
     return 1;
+}
+
+bool SelectPendingSlot(Session& session, int pendingSlot) {
+    if (pendingSlot < 0 || pendingSlot > 3) return false;
+    session.link.currentModeSlot = pendingSlot;
+    SendBytes(session.transport(), {op::kSelectSlot, pendingSlot, -1});
+    return true;
+}
+
+void StoreIntoCurrentSlot(Session& session) {
+    SendBytes(session.transport(), {op::kStoreSlot, session.link.currentModeSlot.load(), -1});
 }
 
 bool ProtocolVersionMatches(const DeviceState& device) {

@@ -3,6 +3,7 @@
 // (identity, current mode slot, parameter image, machine settings, remote block) and the full write of
 // the image. Each runs on one of the session's workers and ends by reporting SyncFinished (1002) to
 // the owner.
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,12 @@ int PendingSlotFromFileName(std::string_view path);
 // CurrentModeSlot, select it with opcode 3, wait 20 ms, store into it with opcode 4. Returns 1 when it
 // sent, 0 for no pending slot.
 int StoreIntoPendingSlot(Session& session, int pendingSlot);
+
+// The two steps of StoreIntoPendingSlot for an owner that waits kSlotStoreDelay between them on a
+// timer: remember and select the slot (false, with nothing sent, for no pending slot), then store.
+inline constexpr std::chrono::milliseconds kSlotStoreDelay{20};
+bool SelectPendingSlot(Session& session, int pendingSlot);
+void StoreIntoCurrentSlot(Session& session);
 
 // True when the processor reported the protocol version this program speaks (20).
 bool ProtocolVersionMatches(const DeviceState& device);

@@ -7,8 +7,7 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "core/link/link_state.h"
-#include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
@@ -38,7 +37,7 @@ QString ConverterText(const ConverterIds& ids) {
              ConverterName(kOutputConverters, ids.ch56), ConverterName(kOutputConverters, ids.ch78));
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent)
+CAboutDlg::CAboutDlg(Session& session, QWidget* parent)
     : QDialog(parent),
       model_(TagControl(new QLabel(this), kModelId)),
       mcu_(TagControl(new QLabel(this), kMcuId)),
@@ -62,11 +61,11 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     mcu_->hide();
     dsp_->hide();
     peak_->hide();
-    peak_->setChecked(Link().statusPollEnabled);
-    connect(peak_, &QCheckBox::toggled, this, [](bool on) { Link().statusPollEnabled = on; });
+    peak_->setChecked(session.link.statusPollEnabled);
+    connect(peak_, &QCheckBox::toggled, this, [&session](bool on) { session.link.statusPollEnabled = on; });
 
-    if (Link().connected) {
-        const IdentityRecord& identity = Device().identity;
+    if (session.link.connected) {
+        const IdentityRecord& identity = session.device.identity;
         model_->setText(QString("Module:%1").arg(QString::fromStdString(identity.modelName())));
         mcu_->setText(QString::asprintf("MCU Ver:%s CMD Ver:%02d", identity.mcuVersion().c_str(),
                                         identity.protocolVersion() == kSupportedProtocol ? 1 : 0));
@@ -91,8 +90,8 @@ void CAboutDlg::keyReleaseEvent(QKeyEvent* event) {
     }
 }
 
-void ShowDeviceInfoDialog(QWidget* owner) {
-    CAboutDlg dialog(owner);
+void ShowDeviceInfoDialog(Session& session, QWidget* owner) {
+    CAboutDlg dialog(session, owner);
     dialog.exec();
 }
 

@@ -9,6 +9,10 @@ class QCheckBox;
 class QLabel;
 
 namespace dsptune {
+class Session;
+}
+
+namespace dsptune {
 
 // "MIC:%s\nMusic:%s\nCH12:%s\nCH34:%s\nCH56:%s\nCH78:%s " with the converter names.
 QString ConverterText(const ConverterIds& ids);
@@ -24,7 +28,8 @@ class CAboutDlg : public QDialog {
     static constexpr int kPeakId = 1045;
     static constexpr int kConvertersId = 1283;
 
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    // The box shows the session's identity; its Peak check switches the session's status poll.
+    explicit CAboutDlg(Session& session, QWidget* parent = nullptr);
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -39,6 +44,6 @@ class CAboutDlg : public QDialog {
 };
 
 // Runs the box modally.
-void ShowDeviceInfoDialog(QWidget* owner);
+void ShowDeviceInfoDialog(Session& session, QWidget* owner);
 
 }  // namespace dsptune

@@ -7,11 +7,11 @@
 namespace dsptune {
 
 void RegisterInputPages() {
-    RegisterEditorPage(kEditorChannel, [](int argument, QWidget* parent) -> CEditorPage* {
-        return new CDialogMusic(argument, parent);
+    RegisterEditorPage(kEditorChannel, [](Session& session, int argument, QWidget* parent) -> CEditorPage* {
+        return new CDialogMusic(session, argument, parent);
     });
-    RegisterEditorPage(kEditorEffect, [](int argument, QWidget* parent) -> CEditorPage* {
-        return new CDialogEfx(argument, parent);
+    RegisterEditorPage(kEditorEffect, [](Session& session, int argument, QWidget* parent) -> CEditorPage* {
+        return new CDialogEfx(session, argument, parent);
     });
 }
 

@@ -38,10 +38,10 @@ constexpr int kVolumePanels = 5;
 
 }  // namespace
 
-CMainFrame::CMainFrame(QWidget* parent)
+CMainFrame::CMainFrame(Session& session, QWidget* parent)
     : QMainWindow(parent),
       ribbon_(new CRibbonBar(this)),
-      view_(new CTunerView(*ribbon_, this)),
+      view_(new CTunerView(session, *ribbon_, this)),
       panes_(nullptr),
       bypass_(new QCheckBox(this)),
       resetEq_(new QPushButton(this)) {
@@ -56,7 +56,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     setCentralWidget(view_);
     refreshRecentFiles();
 
-    panes_ = new CStatusPanes(statusBar());
+    panes_ = new CStatusPanes(session, statusBar());
     TagControl(bypass_, kEqBypassId);
     TagControl(resetEq_, kEqResetId);
     resetEq_->setFlat(true);

@@ -12,6 +12,7 @@ namespace dsptune {
 class CRibbonBar;
 class CStatusPanes;
 class CTunerView;
+class Session;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -20,7 +21,8 @@ class CMainFrame : public QMainWindow {
     static constexpr char kInstanceProperty[] = "ROWAN V1.0";
     static constexpr char kTitle[] = "效果器调音软件v1.4.3";
 
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // The session, one for the run, outlives the frame.
+    explicit CMainFrame(Session& session, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CRibbonBar& ribbon() const { return *ribbon_; }

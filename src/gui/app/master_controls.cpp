@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
+#include "core/state/session.h"
 #include "gui/app/master_table.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/ribbon_layout.h"
@@ -25,13 +25,14 @@ constexpr TextPair kMuted{"当前是静音状态", "vol is mute"};
 constexpr int kNoticeMs = 1100;
 constexpr double kSoundOn = 100, kMutedValue = 0;
 
-int ShadowValue(uint8_t module, uint8_t address) {
-    return int(std::lround(Shadow(module, address)));
+int ShadowValue(const Session& session, uint8_t module, uint8_t address) {
+    return int(std::lround(session.shadows.Get(module, address)));
 }
 
 }  // namespace
 
-CMasterControls::CMasterControls(CRibbonBar& ribbon, QObject* parent) : QObject(parent), ribbon_(ribbon) {}
+CMasterControls::CMasterControls(Session& session, CRibbonBar& ribbon, QObject* parent)
+    : QObject(parent), session_(session), ribbon_(ribbon) {}
 
 QSlider* CMasterControls::slider(int id) const {
     return ribbon_.elementAs<QSlider>(id);
@@ -71,7 +72,7 @@ bool CMasterControls::handle(int id) {
 
 void CMasterControls::onValue(const MasterValue& control) {
     int value = activePosition(control.sliders);
-    const auto& applied = Device().machineApplied;
+    const auto& applied = session_.device.machineApplied;
     const int limit = control.guard == VolumeGuard::kMaxMicrophone ? applied[kMaxMicVolumeByte]
                       : control.guard == VolumeGuard::kMaxMusic    ? applied[kMaxMusicVolumeByte]
                                                                    : -1;
@@ -80,8 +81,8 @@ void CMasterControls::onValue(const MasterValue& control) {
         value = limit;
     }
     setSliders(control.sliders, value);
-    SetParameter(control.module, control.address, value);
-    if (control.muteAddress >= 0 && ShadowValue(control.module, uint8_t(control.muteAddress)) == 0)
+    SetParameter(session_, control.module, control.address, value);
+    if (control.muteAddress >= 0 && ShadowValue(session_, control.module, uint8_t(control.muteAddress)) == 0)
         ShowNotice(Tr(kMuted), kNoticeMs);
     writeLabels(control, value);
 }
@@ -89,17 +90,17 @@ void CMasterControls::onValue(const MasterValue& control) {
 void CMasterControls::onPitch() {
     const int pitch = std::clamp(activePosition(kPitchSliders), kPitchMin, kPitchMax);
     if (pitchChanged) pitchChanged();
-    Device().pitchDisplay = pitch;
+    session_.device.pitchDisplay = pitch;
     const uint32_t word = uint32_t(pitch + 5);  // bytes 00 00 00 (pitch + 5)
-    WriteDspBlock(kPitchModule, kPitchAddress, &word, 1);
+    WriteDspBlock(session_, kPitchModule, kPitchAddress, &word, 1);
     setSliders(kPitchSliders, pitch);
     writePitchCaption(ActiveTwin(ribbon_), pitch);
     ribbon_.update();
 }
 
 void CMasterControls::onMute(const MuteSwitch& mute) {
-    const bool muted = ShadowValue(mute.module, mute.address) == 0;
-    SetParameter(mute.module, mute.address, muted ? kSoundOn : kMutedValue);
+    const bool muted = ShadowValue(session_, mute.module, mute.address) == 0;
+    SetParameter(session_, mute.module, mute.address, muted ? kSoundOn : kMutedValue);
     showMuteChecks();
 }
 
@@ -116,7 +117,7 @@ void CMasterControls::writePitchCaption(int twin, int pitch) {
 
 void CMasterControls::showMuteChecks() {
     for (const MuteSwitch& mute : kMuteSwitches) {
-        const bool muted = ShadowValue(mute.module, mute.address) == 0;
+        const bool muted = ShadowValue(session_, mute.module, mute.address) == 0;
         for (int id : mute.ids)
             if (auto* check = ribbon_.elementAs<QCheckBox>(id)) check->setChecked(muted);
     }
@@ -124,7 +125,7 @@ void CMasterControls::showMuteChecks() {
 
 void CMasterControls::refresh() {
     for (const MasterValue& control : kMasterValues) {
-        const int value = ShadowValue(control.module, control.address);
+        const int value = ShadowValue(session_, control.module, control.address);
         setSliders(control.sliders, value);
         writeLabels(control, value);
     }
@@ -138,7 +139,7 @@ void CMasterControls::refresh() {
 }
 
 void CMasterControls::refreshPitch() {
-    const int pitch = Device().pitchDisplay;
+    const int pitch = session_.device.pitchDisplay;
     setSliders(kPitchSliders, pitch);
     for (int twin = 0; twin < ribbon_.categoryCount(); ++twin) writePitchCaption(twin, pitch);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The ribbon's master controls: the volume and noise-gate slider pairs with their labels, the music
-// pitch and the mute switches. Each change is written to the parameter image and sent at once.
+// pitch and the mute switches. Each change is written to the session's parameter image and sent at once.
 #include <QObject>
 #include <functional>
 
@@ -9,13 +9,14 @@ class QSlider;
 namespace dsptune {
 
 class CRibbonBar;
+class Session;
 struct MasterValue;
 struct MuteSwitch;
 
 class CMasterControls : public QObject {
     Q_OBJECT
   public:
-    CMasterControls(CRibbonBar& ribbon, QObject* parent = nullptr);
+    CMasterControls(Session& session, CRibbonBar& ribbon, QObject* parent = nullptr);
 
     // Handles a slider, pitch, mute or label command; false for any other id.
     bool handle(int id);
@@ -41,6 +42,7 @@ class CMasterControls : public QObject {
     void writePitchCaption(int twin, int pitch);
     void showMuteChecks();
 
+    Session& session_;
     CRibbonBar& ribbon_;
 };
 

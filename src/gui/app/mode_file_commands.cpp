@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
 #include "core/link/trace.h"
 #include "core/state/mode_file.h"
+#include "core/state/session.h"
 #include "core/state/synchronize.h"
 #include "gui/app/app_settings.h"
 #include "gui/app/notice_window.h"
@@ -29,8 +29,8 @@ void ShowVersionNotSupported(QWidget* owner) {
            QMessageBox::Information);
 }
 
-bool ConnectedOrNotice() {
-    if (Link().connected) return true;
+bool ConnectedOrNotice(const LinkState& link) {
+    if (link.connected) return true;
     ShowNotice(Tr(kConnectFirst), 1100);
     return false;
 }
@@ -39,7 +39,7 @@ bool ConnectedOrNotice() {
 
 bool CModeFileCommands::load(const QString& path) {
     std::string error;
-    if (LoadModeFile(path.toStdString(), &error) == 1) return true;
+    if (LoadModeFile(session_, path.toStdString(), &error) == 1) return true;
     if (!error.empty() && QFileInfo(path).isReadable()) {
         // A file that opens but is too short for a whole parameter set: its own text, not the
         // open-error box.
@@ -53,7 +53,7 @@ bool CModeFileCommands::load(const QString& path) {
 
 void CModeFileCommands::startWrite() {
     Trace("Start thread:SynchronizeData\n");
-    StartSynchronizeWrite();
+    StartSynchronizeWrite(session_);
     ShowSyncDialog({}, owner_);
 }
 
@@ -63,7 +63,7 @@ void CModeFileCommands::addRecent(const QString& path) {
 }
 
 void CModeFileCommands::open() {
-    if (!ConnectedOrNotice()) return;
+    if (!ConnectedOrNotice(session_.link)) return;
     const QString path = ChooseModeFile(owner_, {false, {}});
     if (path.isEmpty()) return;
     pendingSlot_ = PendingSlotFromFileName(path.toStdString());
@@ -77,11 +77,11 @@ void CModeFileCommands::open() {
 }
 
 void CModeFileCommands::storeAndWrite(const QString& path) {
-    LinkState& link = Link();
+    LinkState& link = session_.link;
     link.parametersModified = false;
-    SendBytes({op::kStoreSlot, link.currentModeSlot.load(), -1});
+    SendBytes(session_.transport(), {op::kStoreSlot, link.currentModeSlot.load(), -1});
     std::string error;
-    if (SaveModeFile(path.toStdString(), &error) != 1) {
+    if (SaveModeFile(session_.device, path.toStdString(), &error) != 1) {
         ShowFileError(owner_, error);
         return;
     }
@@ -89,7 +89,7 @@ void CModeFileCommands::storeAndWrite(const QString& path) {
 }
 
 void CModeFileCommands::save() {
-    if (!ConnectedOrNotice()) return;
+    if (!ConnectedOrNotice(session_.link)) return;
     const QString path = ChooseModeFile(owner_, {true, QStringLiteral("name")});
     if (path.isEmpty()) return;
     storeAndWrite(path);
@@ -102,14 +102,15 @@ void CModeFileCommands::openDocument(const QString& path) {
                QMessageBox::Information);
         return;
     }
-    if (file.suffix().compare(QStringLiteral("mode"), Qt::CaseInsensitive) != 0 || !Link().connected) return;
+    if (file.suffix().compare(QStringLiteral("mode"), Qt::CaseInsensitive) != 0 || !session_.link.connected)
+        return;
     if (!load(path)) return;
     startWrite();
     addRecent(path);
 }
 
 bool CModeFileCommands::saveOnExit() {
-    if (!Link().parametersModified) return true;
+    if (!session_.link.parametersModified) return true;
     const TextPair question{"参数已改动，请问是否需要保存?\r\n提示：保存成电脑文件并同时保存至机器的当前模式",
                             "parameter value is changed, do you want save it ?"};
     const TextPair title{"保存?", "Save?"};

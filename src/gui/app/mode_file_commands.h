@@ -8,9 +8,12 @@ class QWidget;
 
 namespace dsptune {
 
+class Session;
+
 class CModeFileCommands {
   public:
-    explicit CModeFileCommands(QWidget* owner) : owner_(owner) {}
+    // The owner hosts the boxes; both it and the session outlive the commands.
+    CModeFileCommands(Session& session, QWidget* owner) : session_(session), owner_(owner) {}
 
     // 57601, 32827, 32881: choose a file, load it, write it to the device behind the sync dialog.
     void open();
@@ -35,6 +38,7 @@ class CModeFileCommands {
     void storeAndWrite(const QString& path);
     void addRecent(const QString& path);
 
+    Session& session_;
     QWidget* owner_;
     int pendingSlot_ = -1;
 };

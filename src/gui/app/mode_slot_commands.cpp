@@ -1,13 +1,11 @@
 #include "gui/app/mode_slot_commands.h"
 
+#include <QTimer>
 #include <array>
-#include <chrono>
-#include <thread>
 
-#include "core/link/link_state.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
-#include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "gui/app/app_settings.h"
 #include "gui/app/master_table.h"
 #include "gui/app/notice_window.h"
@@ -18,8 +16,6 @@
 namespace dsptune {
 namespace {
 
-using namespace std::chrono_literals;
-
 constexpr std::array<const char*, kSlotCount> kChineseNumerals{"一", "二", "三", "四"};
 constexpr TextPair kSlotTitle{"信息", "Information"};
 
@@ -29,12 +25,10 @@ QString SlotQuestionSuffix(int slot) {
                                 : QString::fromUtf8(kChineseNumerals[size_t(slot)]) + QLatin1Char('?');
 }
 
-// No status poll and a blank status report while the device changes its mode.
-void PausePolling() {
-    Device().status.Clear();
-    Link().pollAllowed = false;
-    std::this_thread::sleep_for(50ms);
-}
+// The device changes its mode this long after the status poll paused.
+constexpr int kPollPauseMs = 50;
+// The notice of a store follows this long after opcode 4.
+constexpr int kStoreNoticeDelayMs = 500;
 
 }  // namespace
 
@@ -54,48 +48,54 @@ bool CModeSlotCommands::handle(int id) {
 }
 
 void CModeSlotCommands::loadSlot(int slot) {
-    LinkState& link = Link();
+    LinkState& link = session_.link;
     if (!link.connected) return;
     if (link.parametersModified) {
         const TextPair question{"参数已更改，确定要直接载入模式", "Setting changed ! Are you sure load mode"};
         if (!AskYesNo(owner_, Tr(question) + SlotQuestionSuffix(slot), Tr(kSlotTitle))) return;
     }
-    PausePolling();
-    link.currentModeSlot = slot;
-    SendBytes({op::kLoadSlot, slot, -1});
-    ShowSyncDialog({}, owner_);
+    switchSlot(op::kLoadSlot, slot);
 }
 
 void CModeSlotCommands::storeSlot(int slot) {
-    LinkState& link = Link();
+    LinkState& link = session_.link;
     if (!link.connected) return;
     const TextPair question{"确定要保存至机器模式", "Save to machine mode "};
     if (!AskYesNo(owner_, Tr(question) + SlotQuestionSuffix(slot), Tr(kSlotTitle))) return;
     link.parametersModified = false;
     link.currentModeSlot = slot;
-    SendBytes({op::kStoreSlot, slot, -1});
-    std::this_thread::sleep_for(500ms);
-    const QString numeral =
-        LanguageIndex() == 1 ? QString::number(slot + 1) : QString::fromUtf8(kChineseNumerals[size_t(slot)]);
-    const TextPair saving{"正在储存模式%1,请稍等", "Saving Mode %1 ……"};
-    ShowNotice(Tr(saving).arg(numeral), 2500);
+    SendBytes(session_.transport(), {op::kStoreSlot, slot, -1});
+    QTimer::singleShot(kStoreNoticeDelayMs, owner_, [slot] {
+        const QString numeral = LanguageIndex() == 1 ? QString::number(slot + 1)
+                                                     : QString::fromUtf8(kChineseNumerals[size_t(slot)]);
+        const TextPair saving{"正在储存模式%1,请稍等", "Saving Mode %1 ……"};
+        ShowNotice(Tr(saving).arg(numeral), 2500);
+    });
 }
 
 void CModeSlotCommands::resetSlot(int slot) {
-    LinkState& link = Link();
+    LinkState& link = session_.link;
     if (!link.connected) return;
-    PausePolling();
-    link.currentModeSlot = slot;
-    SendBytes({op::kResetSlot, slot, -1});
-    ShowSyncDialog({}, owner_);
+    switchSlot(op::kResetSlot, slot);
+}
+
+// No status poll and a blank status report while the device changes its mode.
+void CModeSlotCommands::switchSlot(uint8_t opcode, int slot) {
+    session_.device.status.Clear();
+    session_.link.pollAllowed = false;
+    session_.link.currentModeSlot = slot;
+    QTimer::singleShot(kPollPauseMs, owner_, [this, opcode, slot] {
+        SendBytes(session_.transport(), {opcode, slot, -1});
+        ShowSyncDialog({}, owner_);
+    });
 }
 
 void CModeSlotCommands::resetMachine() {
-    if (!Link().connected) return;
+    if (!session_.link.connected) return;
     const TextPair question{"您确定要将机器复位吗? \n机器复位后请手动重启机器.",
                             "Are you sure reset machine? "};
     if (!AskYesNo(owner_, Tr(question), QStringLiteral("提示"))) return;
-    SendBytes({op::kResetMachine, op::kResetMachineKey, -1});
+    SendBytes(session_.transport(), {op::kResetMachine, op::kResetMachineKey, -1});
     ResetQtOption();
     const TextPair restart{"请手动重启……", "Please restart……"};
     ShowNotice(Tr(restart), 10000);

@@ -10,9 +10,7 @@
 #include <QRegularExpressionValidator>
 #include <QSettings>
 
-#include "core/link/link_state.h"
-#include "core/link/tcp_link.h"
-#include "core/link/usb_link.h"
+#include "core/state/session.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
@@ -27,8 +25,9 @@ constexpr TextPair kConnectFailed = {"错误%1，请确认IP地址和端口号�
 
 }  // namespace
 
-CNetworkDlg::CNetworkDlg(QWidget* parent)
+CNetworkDlg::CNetworkDlg(Session& session, QWidget* parent)
     : QDialog(parent),
+      session_(session),
       address_(TagControl(new QLineEdit(this), kAddressId)),
       port_(TagControl(new QLineEdit(this), kPortId)),
       status_(TagControl(new QLabel(this), kStatusId)) {
@@ -106,27 +105,27 @@ void CNetworkDlg::retranslate() {
 
 void CNetworkDlg::tryConnect() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    LinkState& link = Link();
-    if (link.connected && !link.networkMode) CloseUsb(false);
+    LinkState& link = session_.link;
+    if (link.connected && !link.networkMode) session_.usb().Close(false);
     link.networkMode = true;
     const QString host = address();
     const int port = port_->text().toInt();
-    const int result = ConnectTcp(host.toStdString(), static_cast<uint16_t>(port));
-    if (result == 1) {
+    const Result<void> result = session_.ConnectTcp({host.toStdString(), static_cast<uint16_t>(port)});
+    if (result) {
         QSettings settings(kSettingsOrganization, kSettingsApplication);
         settings.setValue("IPPort", port);
         settings.setValue("IPAddr", host);
         close();  // destroyed once control returns to the event loop
         emit connected();
     } else {
-        status_->setText(Tr(kConnectFailed).arg(result));
+        status_->setText(Tr(kConnectFailed).arg(result.failure().systemError));
     }
     QApplication::restoreOverrideCursor();
 }
 
-CNetworkDlg* ShowNetworkDialog(QWidget* owner, const std::function<void()>& onConnected) {
+CNetworkDlg* ShowNetworkDialog(Session& session, QWidget* owner, const std::function<void()>& onConnected) {
     if (!g_network) {
-        g_network = new CNetworkDlg(owner);
+        g_network = new CNetworkDlg(session, owner);
         if (onConnected) QObject::connect(g_network, &CNetworkDlg::connected, g_network, onConnected);
     }
     g_network->retranslate();

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace dsptune {
 
+class Session;
+
 class CNetworkDlg : public QDialog {
     Q_OBJECT
   public:
@@ -26,7 +28,8 @@ class CNetworkDlg : public QDialog {
     static constexpr char kDefaultAddress[] = "192.168.1.123";
 
     // Destroys itself when closed.
-    explicit CNetworkDlg(QWidget* parent = nullptr);
+    // Connects the session over TCP; the session outlives the dialog.
+    explicit CNetworkDlg(Session& session, QWidget* parent = nullptr);
 
     QString address() const;  // the dotted address of control 1242
     QString statusText() const;
@@ -41,6 +44,7 @@ class CNetworkDlg : public QDialog {
     // Button 1: end an open USB connection, connect over TCP, store the host on success.
     void tryConnect();
 
+    Session& session_;
     QLineEdit* address_;
     QLineEdit* port_;
     QLabel* status_;
@@ -48,7 +52,7 @@ class CNetworkDlg : public QDialog {
 
 // Creates the dialog on first use (calling onConnected on its connected() signal), retranslates it,
 // shows it and brings it to the front. Returns the dialog.
-CNetworkDlg* ShowNetworkDialog(QWidget* owner, const std::function<void()>& onConnected);
+CNetworkDlg* ShowNetworkDialog(Session& session, QWidget* owner, const std::function<void()>& onConnected);
 // The dialog while it exists, otherwise nullptr.
 CNetworkDlg* NetworkDialog();
 

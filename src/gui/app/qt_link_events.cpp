@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QThread>
+#include <memory>
 
 #include "gui/app/user_prompts.h"
 
@@ -9,30 +10,62 @@ namespace dsptune {
 
 QtLinkEvents::QtLinkEvents(QObject* parent) : QObject(parent) {}
 
-void QtLinkEvents::Deliver(std::function<void()> work, bool wait) {
-    if (wait && QThread::currentThread() == thread()) {
+QtLinkEvents::~QtLinkEvents() {
+    Stop();
+}
+
+void QtLinkEvents::Stop() {
+    std::lock_guard guard(lock_);
+    stopped_ = true;
+    handled_.notify_all();
+}
+
+void QtLinkEvents::Post(std::function<void()> work) {
+    QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+}
+
+void QtLinkEvents::Run(std::function<void()> work) {
+    if (QThread::currentThread() == thread()) {
         work();
         return;
     }
-    QMetaObject::invokeMethod(this, std::move(work),
-                              wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+    auto done = std::make_shared<bool>(false);
+    Post([this, work = std::move(work), done] {
+        work();
+        std::lock_guard guard(lock_);
+        *done = true;
+        handled_.notify_all();
+    });
+    std::unique_lock guard(lock_);
+    handled_.wait(guard, [&] { return *done || stopped_; });
 }
 
-void QtLinkEvents::Post(int message, intptr_t wParam, intptr_t lParam) {
-    Deliver([this, message, wParam, lParam] { emit linkMessage(message, wParam, lParam); }, false);
+void QtLinkEvents::SyncFinished(const SyncFinishedEvent& event) {
+    Post([this, event] { emit syncFinished(event); });
 }
 
-void QtLinkEvents::Send(int message, intptr_t wParam, intptr_t lParam) {
-    Deliver([this, message, wParam, lParam] { emit linkMessage(message, wParam, lParam); }, true);
+void QtLinkEvents::HostTimeout() {
+    Post([this] { emit hostTimedOut(); });
 }
 
-void QtLinkEvents::ShowParameterError(const std::string& text) {
-    const QString shown = QString::fromStdString(text);
-    Deliver(
-        [shown] {
-            Prompt(QApplication::activeWindow(), shown, QStringLiteral("Error"), QMessageBox::Critical);
-        },
-        true);
+void QtLinkEvents::HostBusy() {
+    Post([this] { emit hostBusy(); });
+}
+
+void QtLinkEvents::RemoteProgress(uint8_t value) {
+    Run([this, value] { emit remoteProgress(value); });
+}
+
+void QtLinkEvents::ParameterError(const ParameterErrorReport& report) {
+    const QString text = ParameterErrorText(report);
+    Run([text] {
+        Prompt(QApplication::activeWindow(), text, QStringLiteral("Error"), QMessageBox::Critical);
+    });
+}
+
+QString ParameterErrorText(const ParameterErrorReport& report) {
+    return QString::asprintf("参数错误,代码0x:%02X,指令1:0x%02X,指令2:0x%02X ", report.code,
+                             report.instruction1, report.instruction2);
 }
 
 }  // namespace dsptune

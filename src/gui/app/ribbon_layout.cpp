@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
+#include "core/state/session.h"
 #include "gui/app/master_table.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/ribbon_app_menu.h"
@@ -131,8 +131,8 @@ void BuildRibbon(CRibbonBar& ribbon) {
     ribbon.setKeyTip(about, QLatin1Char('A'));
 }
 
-void RelabelRibbon(CRibbonBar& ribbon) {
-    const int pitch = Device().pitchDisplay;
+void RelabelRibbon(CRibbonBar& ribbon, const Session& session) {
+    const int pitch = session.device.pitchDisplay;
     for (int c = 0; c < ribbon.categoryCount(); ++c) {
         const QString name = ribbon.categoryName(c);
         const bool input = IsInputCategoryName(name);
@@ -145,7 +145,7 @@ void RelabelRibbon(CRibbonBar& ribbon) {
         }
     }
     for (const MasterValue& value : kMasterValues) {
-        const int shown = int(std::lround(Shadow(value.module, value.address)));
+        const int shown = int(std::lround(session.shadows.Get(value.module, value.address)));
         for (int label : value.labels)
             SetText(ribbon, label, MasterLabelText(value.relabelPrefix, value, shown));
     }

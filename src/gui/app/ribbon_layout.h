@@ -6,6 +6,7 @@
 namespace dsptune {
 
 class CRibbonBar;
+class Session;
 
 inline constexpr int kInputCategory = 0, kOutputCategory = 1;
 
@@ -21,7 +22,7 @@ void BuildRibbon(CRibbonBar& ribbon);
 
 // Renames the volume categories and their panels, rewrites the value labels from the shadow values
 // and the pitch, and the captions of the file, mode, menu and tab-row buttons.
-void RelabelRibbon(CRibbonBar& ribbon);
+void RelabelRibbon(CRibbonBar& ribbon, const Session& session);
 
 // The category names of either language.
 bool IsInputCategoryName(const QString& name);

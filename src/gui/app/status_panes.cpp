@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/link/link_state.h"
-#include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
@@ -56,8 +55,8 @@ int LevelAbove(int value, const std::array<int, 5>& thresholds) {
 
 // Status bytes of wireless microphone A (8..11) and B (12..15).
 enum MicByte { kRf = 0, kAf = 1, kChannel = 2, kBatteryByte = 3 };
-uint8_t MicByteOf(int mic, MicByte which) {
-    return Device().status[8 + 4 * mic + which];
+uint8_t MicByteOf(const DeviceState& device, int mic, MicByte which) {
+    return device.status[8 + 4 * mic + which];
 }
 
 // The receiver's channel table: steps 0..204 without 13, 78, 103, 104 and 105.
@@ -71,17 +70,17 @@ std::array<int, 200> ChannelSteps() {
 
 }  // namespace
 
-QString ConnectionPaneText() {
-    if (!Link().connected) return Tr(kDisconnected);
-    return Tr(Link().networkMode ? kIpConnected : kUsbConnected);
+QString ConnectionPaneText(const LinkState& link) {
+    if (!link.connected) return Tr(kDisconnected);
+    return Tr(link.networkMode ? kIpConnected : kUsbConnected);
 }
 
-QColor ConnectionPaneColor() {
-    return Link().connected ? QColor(0, 150, 0) : QColor(220, 0, 0);
+QColor ConnectionPaneColor(const LinkState& link) {
+    return link.connected ? QColor(0, 150, 0) : QColor(220, 0, 0);
 }
 
-QString ModePaneText() {
-    const int slot = Link().currentModeSlot;
+QString ModePaneText(const LinkState& link) {
+    const int slot = link.currentModeSlot;
     return Tr(kCurrentMode).arg(slot >= 0 && slot <= 3 ? QString("M%1").arg(slot + 1) : QString());
 }
 
@@ -107,22 +106,23 @@ QString ChannelFrequencyText(uint8_t channelIndex) {
     return QString::asprintf("%.2fMHz", 665.25 + step * 0.5);
 }
 
-QString MicPaneText(int updateId) {
+QString MicPaneText(const DeviceState& device, int updateId) {
     if (updateId < kMicPaneFirstId || updateId > kMicPaneLastId) return {};
     const int place = (updateId - kMicPaneFirstId) % kMicPaneSecondPlace;
     const int mic = place / 3;
     switch (place % 3) {
         case 0:
             return QString("RF:%1 AF:%2")
-                .arg(LevelBars(RfLevel(MicByteOf(mic, kRf))), LevelBars(AfLevel(MicByteOf(mic, kAf))));
+                .arg(LevelBars(RfLevel(MicByteOf(device, mic, kRf))),
+                     LevelBars(AfLevel(MicByteOf(device, mic, kAf))));
         case 1:
-            return Tr(kFrequency).arg(ChannelFrequencyText(MicByteOf(mic, kChannel)));
+            return Tr(kFrequency).arg(ChannelFrequencyText(MicByteOf(device, mic, kChannel)));
         default:
-            return Tr(kBattery).arg(LevelBars(BatteryLevel(MicByteOf(mic, kBatteryByte))));
+            return Tr(kBattery).arg(LevelBars(BatteryLevel(MicByteOf(device, mic, kBatteryByte))));
     }
 }
 
-CStatusPanes::CStatusPanes(QStatusBar* bar) : QObject(bar) {
+CStatusPanes::CStatusPanes(const Session& session, QStatusBar* bar) : QObject(bar), session_(session) {
     auto addPane = [&](int id, int reservedChars) {
         auto* label = TagControl(new CStatusPaneLabel(reservedChars, bar), id);
         SetTextColour(label, kPaneStartColour);
@@ -141,7 +141,7 @@ CStatusPanes::CStatusPanes(QStatusBar* bar) : QObject(bar) {
 QLabel* CStatusPanes::createMicPane(int updateId, QWidget* parent) {
     auto* label = TagControl(new QLabel(parent), updateId);
     panes_[updateId] = label;
-    label->setText(MicPaneText(updateId));
+    label->setText(MicPaneText(session_.device, updateId));
     return label;
 }
 
@@ -152,11 +152,11 @@ QLabel* CStatusPanes::pane(int id) const {
 
 void CStatusPanes::Refresh() {
     QLabel* connection = panes_[kConnectionPaneId];
-    connection->setText(ConnectionPaneText());
-    SetTextColour(connection, ConnectionPaneColor());
-    panes_[kModePaneId]->setText(ModePaneText());
+    connection->setText(ConnectionPaneText(session_.link));
+    SetTextColour(connection, ConnectionPaneColor(session_.link));
+    panes_[kModePaneId]->setText(ModePaneText(session_.link));
     for (const auto& [id, label] : panes_)
-        if (id >= kMicPaneFirstId && label) label->setText(MicPaneText(id));
+        if (id >= kMicPaneFirstId && label) label->setText(MicPaneText(session_.device, id));
 }
 
 }  // namespace dsptune

@@ -13,6 +13,12 @@ class QStatusBar;
 class QWidget;
 
 namespace dsptune {
+class Session;
+struct LinkState;
+struct DeviceState;
+}  // namespace dsptune
+
+namespace dsptune {
 
 inline constexpr int kConnectionPaneId = 120;
 inline constexpr int kModePaneId = 121;
@@ -23,10 +29,10 @@ inline constexpr int kMicPaneLastId = 32937;
 inline constexpr int kMicPaneSecondPlace = 6;
 
 // "USB：已连接" / "IP：已连接" / "未连接" (by language) and green or red.
-QString ConnectionPaneText();
-QColor ConnectionPaneColor();
+QString ConnectionPaneText(const LinkState& link);
+QColor ConnectionPaneColor(const LinkState& link);
 // "当前模式:M1" .. "M4" for CurrentModeSlot 0..3.
-QString ModePaneText();
+QString ModePaneText(const LinkState& link);
 
 // Bar strings of level 0 (none) to 5.
 QString LevelBars(int level);
@@ -37,14 +43,14 @@ int BatteryLevel(uint8_t value);
 QString ChannelFrequencyText(uint8_t channelIndex);
 
 // The text of readout updateId (32926..32937) from the last status report; empty for other ids.
-QString MicPaneText(int updateId);
+QString MicPaneText(const DeviceState& device, int updateId);
 
 // Keeps panes 120 and 121 in a status bar (a separator between them, both in red until the state
 // colours them; 121 stays red) and any microphone readouts the shell placed up to date.
 class CStatusPanes : public QObject {
     Q_OBJECT
   public:
-    explicit CStatusPanes(QStatusBar* bar);
+    CStatusPanes(const Session& session, QStatusBar* bar);
 
     // A label for readout updateId, placed by the caller (ribbon), refreshed with the others.
     QLabel* createMicPane(int updateId, QWidget* parent);
@@ -54,6 +60,7 @@ class CStatusPanes : public QObject {
     void Refresh();
 
   private:
+    const Session& session_;
     std::map<int, QPointer<QLabel>> panes_;
 };
 

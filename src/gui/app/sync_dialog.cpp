@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "core/link/link_state.h"
-#include "core/link/tcp_link.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
@@ -77,7 +76,6 @@ void CSyncDlg::expire() {
     QWidget* owner = parentWidget();
     close();
     ShowTimeoutBox(owner);
-    if (Link().networkMode) CloseTcp(false);
     emit SyncDialogNotifier::Instance().timedOut();
 }
 

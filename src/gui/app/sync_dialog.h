@@ -1,7 +1,8 @@
 #pragma once
 // The synchronisation dialog (dialog 347): application-modal while a full read or write runs on a
 // worker thread, with a running marquee and the wait cursor. It closes itself after 30 s (timer 110)
-// with an error box; in TCP mode the connection is then closed without a word to the device.
+// with an error box and tells the owner, which in TCP mode closes the connection without a word to the
+// device.
 #include <QDialog>
 #include <QString>
 

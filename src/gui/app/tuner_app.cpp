@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "core/link/simulated_hid_backend.h"
-#include "core/link/usb_link.h"
+#include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
+#include "core/state/session.h"
 #include "gui/app/input_pages.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/mode_file_commands.h"
@@ -44,11 +44,12 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
     return options;
 }
 
-CTunerApp::CTunerApp(AppOptions options, QObject* parent) : QObject(parent), options_(std::move(options)) {}
+CTunerApp::CTunerApp(AppOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options)), session_(std::make_unique<Session>()) {}
 
 CTunerApp::~CTunerApp() {
-    frame_.reset();
-    if (simulatedHid_) SetHidBackend(nullptr);
+    frame_.reset();    // before the session, which its view has let go
+    session_.reset();  // before the simulated device it may still read
 }
 
 bool CTunerApp::claimInstance() {
@@ -81,10 +82,10 @@ bool CTunerApp::start() {
     if (options_.simulate) {
         simulated_ = std::make_unique<SimulatedProcessor>();
         simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
-        SetHidBackend(simulatedHid_.get());
+        session_->usb().SetHidBackend(simulatedHid_.get());
     }
     RegisterInputPages();
-    frame_ = std::make_unique<CMainFrame>();
+    frame_ = std::make_unique<CMainFrame>(*session_);
     if (!options_.screenshot.isEmpty()) {
         frame_->resize(kScreenshotWidth, kScreenshotHeight);
         CaptureWhenReady(*frame_, options_.screenshot, options_.screenshotPage);

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: options of the command line, the single-instance rule, the profile, the
-// main frame and, with --simulate, the in-process simulated processor presented as the USB device.
+// main frame, the session of the run and, with --simulate, the in-process simulated processor presented
+// as the USB device.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@ class CMainFrame;
 class CSingleInstance;
 class SimulatedHidBackend;
 class SimulatedProcessor;
+class Session;
 
 struct AppOptions {
     bool simulate = false;   // --simulate
@@ -38,6 +40,7 @@ class CTunerApp : public QObject {
 
     CMainFrame* frame() const { return frame_.get(); }
     SimulatedProcessor* simulatedProcessor() const { return simulated_.get(); }
+    Session& session() const { return *session_; }
 
   private:
     bool claimInstance();
@@ -48,6 +51,8 @@ class CTunerApp : public QObject {
     std::unique_ptr<CSingleInstance> instance_;
     std::unique_ptr<SimulatedProcessor> simulated_;
     std::unique_ptr<SimulatedHidBackend> simulatedHid_;
+    // The one processor connection of the run; the frame and every page use it.
+    std::unique_ptr<Session> session_;
     std::unique_ptr<CMainFrame> frame_;
 };
 

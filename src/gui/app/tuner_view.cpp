@@ -3,9 +3,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
-#include "core/link/link_state.h"
-#include "core/link/usb_link.h"
-#include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "gui/app/app_settings.h"
 #include "gui/app/device_info_dialog.h"
 #include "gui/app/input_source_layout.h"
@@ -18,6 +16,7 @@
 #include "gui/app/notice_window.h"
 #include "gui/app/qt_link_events.h"
 #include "gui/app/ribbon_layout.h"
+#include "gui/app/sync_dialog.h"
 #include "gui/app/user_prompts.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/shared/language.h"
@@ -34,22 +33,36 @@ bool IsOneOf(int id, const int (&ids)[3]) {
 
 }  // namespace
 
-CTunerView::CTunerView(CRibbonBar& ribbon, QWidget* parent)
+CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
     : QWidget(parent),
+      session_(session),
       ribbon_(ribbon),
       events_(new QtLinkEvents(this)),
-      master_(std::make_unique<CMasterControls>(ribbon)),
-      slots_(std::make_unique<CModeSlotCommands>(this)),
-      files_(std::make_unique<CModeFileCommands>(this)) {
+      master_(std::make_unique<CMasterControls>(session, ribbon)),
+      slots_(std::make_unique<CModeSlotCommands>(session, this)),
+      files_(std::make_unique<CModeFileCommands>(session, this)) {
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setAutoFillBackground(false);
-    connect(events_, &QtLinkEvents::linkMessage, this, &CTunerView::onLinkMessage);
+    connect(events_, &QtLinkEvents::syncFinished, this, &CTunerView::onSyncDone);
+    connect(events_, &QtLinkEvents::remoteProgress, this, &CTunerView::remoteProgress);
+    connect(events_, &QtLinkEvents::hostTimedOut, this, [this] {
+        Prompt(window(), Tr(TextPair{"主机超时，网络断开!", "Host timeout,Disconnected!"}),
+               window()->windowTitle(), QMessageBox::Warning);
+    });
+    connect(events_, &QtLinkEvents::hostBusy, this, [] {
+        CloseSyncDialog();
+        ShowNotice(Tr(TextPair{"主机已连接其他设备，请先断开!", "Host is connected!"}), 3000);
+    });
+    // A synchronisation dialog that gave up leaves a TCP link without a word to the device.
+    connect(&SyncDialogNotifier::Instance(), &SyncDialogNotifier::timedOut, this, [this] {
+        if (session_.link.networkMode) session_.Close(false);
+    });
     connectTimer_.setSingleShot(true);
     connect(&connectTimer_, &QTimer::timeout, this, &CTunerView::onConnectTimer);
     connect(&statusTimer_, &QTimer::timeout, this, &CTunerView::onStatusTimer);
     connect(&pitchTimer_, &QTimer::timeout, this, [this] { master_->refreshPitch(); });
     master_->pitchChanged = [this] {
-        if (Link().connected) pitchTimer_.start(kPitchRefreshMs);
+        if (session_.link.connected) pitchTimer_.start(kPitchRefreshMs);
     };
     connect(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged, this,
             &CTunerView::retranslate);
@@ -60,12 +73,12 @@ CTunerView::~CTunerView() {
 }
 
 void CTunerView::start() {
-    InitialiseDeviceState();
+    session_.ResetDeviceState();
     ReadLanguageSetting();
     ReadQtOption();
-    Link().events = events_;
-    Link().statusPollEnabled = true;
-    watcher_ = std::make_unique<DeviceWatcher>(CurrentHidBackend(),
+    session_.SetEvents(events_);
+    session_.link.statusPollEnabled = true;
+    watcher_ = std::make_unique<DeviceWatcher>(session_.usb().hidBackend(),
                                                [this](DeviceChange change, const std::string& path) {
                                                    QMetaObject::invokeMethod(
                                                        this,
@@ -96,7 +109,7 @@ void CTunerView::ShowEditor(int kind, int argument) {
     }
     kind_ = kind;
     if (const EditorFactory* factory = FindEditorFactory(kind)) {
-        page_ = (*factory)(argument, this);
+        page_ = (*factory)(session_, argument, this);
         if (page_) {
             page_->setGeometry(rect());
             connect(page_, &CEditorPage::eqStateChanged, this, &CTunerView::eqCommandsChanged);
@@ -133,7 +146,7 @@ void CTunerView::onCommand(int id) {
     } else if (id == kLanguageId) {
         SwitchLanguage();
     } else if (id == kAboutId) {
-        ShowDeviceInfoDialog(window());
+        ShowDeviceInfoDialog(session_, window());
     } else {
         openWindow(id);
     }
@@ -150,23 +163,24 @@ void CTunerView::resetEq() {
 void CTunerView::openWindow(int id) {
     ModelessWindows& windows = ShellWindows();
     if (id == kNetworkId) {
-        windows.adopt(kNetworkWindow, ShowNetworkDialog(window(), [this] { runConnectedSequence(5000); }));
+        windows.adopt(kNetworkWindow,
+                      ShowNetworkDialog(session_, window(), [this] { runConnectedSequence(5000); }));
     } else if (id == kFeaturesId) {
         windows.open(kFeaturesWindow, 0, window());
     } else if (id == kRemoteId) {
-        if (Link().connected) windows.open(kRemoteWindow, 0, window());
+        if (session_.link.connected) windows.open(kRemoteWindow, 0, window());
     } else if (id == kInputSourceId) {
         const InputSourceChoice choice =
-            ChooseInputSourceWindow(Device().extras[0], Device().identity.modelName());
+            ChooseInputSourceWindow(session_.device.extras[0], session_.device.identity.modelName());
         windows.open(choice.dialog, choice.layout, window());
     } else if (id == kPlugControlId) {
-        if (!Link().connected) ShowNotice(Tr(TextPair{"请先连接机器", "Please connect device"}), 1100);
-        if (windows.open(kPlugControlWindow, 0, window())) Link().pollAllowed = false;
+        if (!session_.link.connected) ShowNotice(Tr(TextPair{"请先连接机器", "Please connect device"}), 1100);
+        if (windows.open(kPlugControlWindow, 0, window())) session_.link.pollAllowed = false;
     }
 }
 
 void CTunerView::retranslate() {
-    RelabelRibbon(ribbon_);
+    RelabelRibbon(ribbon_, session_);
     if (page_) page_->retranslate();
     ShellWindows().retranslateAll();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main view: centre of the device connection and host of one embedded editing page. It connects
 // at start-up (timer 1) and on device arrival, polls the status (timer 3), refreshes the pitch
-// (timer 4), handles the link's messages 1001..1007 and every command of the ribbon.
+// (timer 4), handles the session's events and every command of the ribbon. It owns nothing of the
+// device: the session it is given (one for the run) outlives it, and every page gets it.
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,8 @@ class CModeFileCommands;
 class CModeSlotCommands;
 class CRibbonBar;
 class QtLinkEvents;
+class Session;
+struct SyncFinishedEvent;
 
 class CTunerView : public QWidget {
     Q_OBJECT
@@ -27,7 +30,7 @@ class CTunerView : public QWidget {
     static constexpr int kStatusPollMs = 500;     // timer 3
     static constexpr int kPitchRefreshMs = 2000;  // timer 4
 
-    CTunerView(CRibbonBar& ribbon, QWidget* parent = nullptr);
+    CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent = nullptr);
     ~CTunerView() override;
 
     // The start-up steps: device defaults, decoded image, page 313, language table, timer 1.
@@ -53,12 +56,14 @@ class CTunerView : public QWidget {
 
     // Connected sequence: balloon, delayed full read behind the sync dialog, timers 3 and 4.
     void runConnectedSequence(int balloonMs);
-    // Save on exit, then opcode 138 and the transport closed. False when the user cancels.
+    // Save on exit. False when the user cancels.
     bool confirmClose();
+    // Timers and device watcher stopped, the event bridge let go, opcode 138 and the transport closed,
+    // the workers joined; the session keeps no reference to the view afterwards.
     void shutdown();
 
     // Message 1002 and the device changes, as the link threads deliver them.
-    void onSyncDone();
+    void onSyncDone(const SyncFinishedEvent& event);
     void onDeviceArrival();
     void onDeviceRemoval(const std::string& path);
 
@@ -68,7 +73,7 @@ class CTunerView : public QWidget {
   signals:
     // Timer 1 tried the device (connected or not).
     void connectAttempted(bool connected);
-    // A 1002 was handled with matching protocol version.
+    // A 1002 of a complete procedure was handled (the pending slot stored, every page refreshed).
     void synchronized();
     // A 1002 found another protocol version: the device was let go and the error box is about to show.
     void versionMismatch();
@@ -82,16 +87,19 @@ class CTunerView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void onLinkMessage(int message, qintptr wParam, qintptr lParam);
     void onConnectTimer();
     void onStatusTimer();
     void stopPollTimers();
-    void closeConnection(bool notifyDevice);
+    void finishSynchronization();
     void refreshAfterSynchronization();
+    // The procedure failed for the link: the device is let go, then the error box shows text.
+    void dropConnection(const QString& text, bool mismatch);
+    void warn(const QString& text);
     void retranslate();
     void openWindow(int id);
     void resetEq();
 
+    Session& session_;
     CRibbonBar& ribbon_;
     QtLinkEvents* events_;
     std::unique_ptr<CMasterControls> master_;
@@ -102,7 +110,7 @@ class CTunerView : public QWidget {
     int kind_ = 0;
     int lastOutputChannel_ = 0;
     bool connectNoticePending_ = false;
-    bool mismatchBoxAllowed_ = true;
+    bool failureBoxAllowed_ = true;
     QTimer connectTimer_;  // 1
     QTimer statusTimer_;   // 3
     QTimer pitchTimer_;    // 4

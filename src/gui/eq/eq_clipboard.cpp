@@ -16,8 +16,8 @@ void CopyEqToClipboard(int set) {
     g_clipboard = set;
 }
 
-bool PasteEqFromClipboard(int destination) {
-    return g_clipboard != kEmptyEqClipboard && copy_eq(g_clipboard, destination);
+bool PasteEqFromClipboard(Session& session, int destination) {
+    return g_clipboard != kEmptyEqClipboard && copy_eq(session, g_clipboard, destination);
 }
 
 void ClearEqClipboard() {

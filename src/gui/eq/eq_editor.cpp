@@ -1,13 +1,14 @@
 #include "gui/eq/eq_editor.h"
 
-#include "core/eq/eq_sets.h"
+#include "core/dsp/eq_sets.h"
 
 #include <QApplication>
 #include <QWheelEvent>
 
+#include "core/dsp/filter_code.h"
 #include "core/eq/eq_send.h"
-#include "core/eq/filter_code.h"
 #include "core/state/parameter_table.h"
+#include "core/state/session.h"
 #include "gui/eq/eq_clipboard.h"
 #include "gui/eq/eq_editor_band_list.h"
 #include "gui/eq/eq_editor_detail.h"
@@ -17,21 +18,16 @@
 
 namespace dsptune {
 
-namespace {
-
-void SendBandRecord(int set, int band, const EqBandRecord& values) {
-    send_band(set, band, values.code, int(values.freqHz), values.gainDb, values.q);
-}
-
-}  // namespace
-
-CEqEditor::CEqEditor(QWidget* page, int set)
+CEqEditor::CEqEditor(QWidget* page, Session& session, int set)
     : QObject(page),
       page_(page),
+      session_(session),
       list_(new CEqBandList(page)),
       detail_(new CEqBandDetail(page)),
       language_(LanguageIndex()),
-      sender_(SendBandRecord) {
+      sender_([&session](int set, int band, const EqBandRecord& values) {
+          send_band(session, set, band, values.code, int(values.freqHz), values.gainDb, values.q);
+      }) {
     connect(list_, &CEqBandList::typeEntered, this, &CEqEditor::OnTypeEntered);
     connect(list_, &CEqBandList::valuesEntered, this, &CEqEditor::OnValuesEntered);
     connect(detail_, &CEqBandDetail::typeClicked, this, &CEqEditor::OnTypeClicked);
@@ -63,17 +59,17 @@ void CEqEditor::SetBypassParameter(uint8_t module, uint8_t address) {
 }
 
 bool CEqEditor::Bypassed() const {
-    return bypass_ && Shadow(bypass_->module, bypass_->address) != 0;
+    return bypass_ && session_.shadows.Get(bypass_->module, bypass_->address) != 0;
 }
 
 void CEqEditor::ToggleBypass() {
-    if (bypass_) SetParameter(bypass_->module, bypass_->address, Bypassed() ? 0 : 1);
+    if (bypass_) SetParameter(session_, bypass_->module, bypass_->address, Bypassed() ? 0 : 1);
 }
 
 void CEqEditor::ReloadEqEditor() {
     selected_ = -1;
     bands_.SetEqSet(bands_.Set());
-    bands_.LoadFromEqBlock();
+    bands_.LoadFromEqBlock(session_.device.eqBlock);
     for (int band = 0; band < bands_.Count(); ++band)
         list_->WriteRow(band, bands_.DisplayedType(band), bands_.Band(band));
     emit reloaded(bands_.Set(), Bypassed());
@@ -142,7 +138,7 @@ void CEqEditor::PanelCopyEq() {
 }
 
 void CEqEditor::PanelPasteEq() {
-    PasteEqFromClipboard(bands_.Set());
+    PasteEqFromClipboard(session_, bands_.Set());
     ReloadEqEditor();
 }
 

@@ -28,6 +28,7 @@ namespace dsptune {
 
 class CEqBandDetail;
 class CEqBandList;
+class Session;
 
 class CEqEditor : public QObject {
     Q_OBJECT
@@ -36,9 +37,9 @@ class CEqEditor : public QObject {
     // send_band with the frequency truncated to whole hertz; the output page sends to its linked set.
     using BandSender = std::function<void(int set, int band, const EqBandRecord& values)>;
 
-    // Creates the list and the detail group as children of the page (the page places them in the same
-    // area) and forwards the page's wheel events (see eventFilter).
-    CEqEditor(QWidget* page, int set);
+    // Creates the list and the detail group as children of the page, editing the session's set (the page
+    // places them in the same area) and forwards the page's wheel events (see eventFilter).
+    CEqEditor(QWidget* page, Session& session, int set);
 
     CEqBandList* BandList() const { return list_; }
     CEqBandDetail* Detail() const { return detail_; }
@@ -91,6 +92,7 @@ class CEqEditor : public QObject {
     void OnEditsEntered();
 
     QWidget* page_;
+    Session& session_;
     CEqBandList* list_;
     CEqBandDetail* detail_;
     EqEditorBands bands_;

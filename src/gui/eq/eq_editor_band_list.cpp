@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 #include <array>
 
-#include "core/eq/filter_code.h"
+#include "core/dsp/filter_code.h"
 #include "gui/eq/eq_editor_ids.h"
 
 namespace dsptune {

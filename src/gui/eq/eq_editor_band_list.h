@@ -5,7 +5,7 @@
 #include <QTableWidget>
 #include <span>
 
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 
 namespace dsptune {
 

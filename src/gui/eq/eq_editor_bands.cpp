@@ -4,11 +4,11 @@
 #include <array>
 #include <cmath>
 
-#include "core/eq/band_rules.h"
-#include "core/eq/crossover_family.h"
-#include "core/eq/eq_sets.h"
-#include "core/eq/filter_code.h"
-#include "core/eq/response.h"
+#include "core/dsp/band_rules.h"
+#include "core/dsp/crossover_family.h"
+#include "core/dsp/eq_sets.h"
+#include "core/dsp/filter_code.h"
+#include "core/dsp/response.h"
 
 namespace dsptune {
 
@@ -18,8 +18,8 @@ void EqEditorBands::SetEqSet(int set) {
     for (int hz : ResetFrequencies(set)) bands_.push_back({0.0f, float(hz), float(kPeqDefaultQ), kFilterPeq});
 }
 
-void EqEditorBands::LoadFromEqBlock() {
-    const std::vector<EqBandRecord> records = ReadSetRecords(set_);
+void EqEditorBands::LoadFromEqBlock(std::span<const uint8_t> eqBlock) {
+    const std::vector<EqBandRecord> records = ReadSetRecords(eqBlock, set_);
     for (int band = 0; band < std::min(Count(), int(records.size())); ++band) {
         const EqBandRecord& r = records[size_t(band)];
         SetBandType(band, r.code);

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 
 namespace dsptune {
 
@@ -14,7 +14,7 @@ class EqEditorBands {
     // The set's bands as flat PEQs at its reset frequencies (gain 0, Q 1.41).
     void SetEqSet(int set);
     // The records of the EQ block, each applied as type, gain, frequency, Q.
-    void LoadFromEqBlock();
+    void LoadFromEqBlock(std::span<const uint8_t> eqBlock);
 
     int Set() const { return set_; }
     int Count() const { return int(bands_.size()); }

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <cmath>
 
-#include "core/eq/filter_code.h"
+#include "core/dsp/filter_code.h"
 #include "gui/eq/eq_editor_ids.h"
 #include "gui/widgets/bmp_slider.h"
 

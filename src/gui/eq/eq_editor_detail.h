@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 
 class QButtonGroup;
 class QGroupBox;

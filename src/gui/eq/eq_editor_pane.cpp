@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/dsp/response.h"
 #include "core/eq/eq_send.h"
-#include "core/eq/response.h"
+#include "core/state/session.h"
 #include "gui/eq/eq_editor.h"
 #include "gui/eq/eq_editor_band_list.h"
 #include "gui/eq/eq_editor_detail.h"
@@ -22,8 +23,11 @@ EqBandRecord PanelRecord(const EqPanelBand& band) {
 
 }  // namespace
 
-CEqEditorPane::CEqEditorPane(QWidget* page, int set)
-    : QObject(page), panel_(new CEqPanel(page)), editor_(new CEqEditor(page, set)) {
+CEqEditorPane::CEqEditorPane(QWidget* page, Session& session, int set)
+    : QObject(page),
+      panel_(new CEqPanel(page)),
+      session_(session),
+      editor_(new CEqEditor(page, session, set)) {
     connect(panel_, &CEqPanel::bandPressed, editor_, &CEqEditor::PanelBandPressed);
     connect(panel_, &CEqPanel::bandChanged, this, &CEqEditorPane::OnPanelBandChanged);
     connect(panel_, &CEqPanel::emptyReleased, editor_, &CEqEditor::PanelEmptyPressed);
@@ -58,7 +62,7 @@ void CEqEditorPane::ToggleBypass() {
 }
 
 void CEqEditorPane::ResetEq() {
-    reset_eq(editor_->Set());
+    reset_eq(session_, editor_->Set());
     editor_->ReloadEqEditor();
 }
 
@@ -110,7 +114,7 @@ void CEqEditorPane::LoadPanel(int set, bool bypass) {
 // Bands first..last-1 (a composite master with its sections) from the EQ block, each applied in the
 // order type, gain, frequency, Q so the band's own limits apply as they do to an edit.
 void CEqEditorPane::LoadPanelBands(int first, int last) {
-    const std::vector<EqBandRecord> records = ReadSetRecords(editor_->Set());
+    const std::vector<EqBandRecord> records = ReadSetRecords(session_.device.eqBlock, editor_->Set());
     if (panel_->IsCompositeMaster(first))
         last = std::max(last, first + 1 + int(panel_->Band(first).links.size()));
     for (int b = first; b < std::min(last, int(records.size())); ++b) {

@@ -17,12 +17,13 @@ namespace dsptune {
 
 class CEqEditor;
 class CEqPanel;
+class Session;
 
 class CEqEditorPane : public QObject {
     Q_OBJECT
   public:
     // The controls start on the set with the current language; the page reloads once it is set up.
-    CEqEditorPane(QWidget* page, int set);
+    CEqEditorPane(QWidget* page, Session& session, int set);
 
     CEqPanel* Panel() const { return panel_; }
     CEqEditor* Editor() const { return editor_; }
@@ -59,6 +60,7 @@ class CEqEditorPane : public QObject {
     void LoadPanelBands(int first, int last);
 
     CEqPanel* panel_;
+    Session& session_;
     CEqEditor* editor_;
     QRect list_;
     QPoint panelTopLeft_;

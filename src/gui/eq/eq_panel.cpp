@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/eq/band_rules.h"
-#include "core/eq/crossover_family.h"
-#include "core/eq/eq_sets.h"
-#include "core/eq/filter_code.h"
+#include "core/dsp/band_rules.h"
+#include "core/dsp/crossover_family.h"
+#include "core/dsp/eq_sets.h"
+#include "core/dsp/filter_code.h"
 
 namespace dsptune {
 

@@ -10,7 +10,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/eq/response.h"
+#include "core/dsp/response.h"
 #include "gui/eq/eq_panel_geometry.h"
 
 class QMenu;

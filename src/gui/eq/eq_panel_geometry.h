@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/eq/response.h"
+#include "core/dsp/response.h"
 
 namespace dsptune {
 

@@ -9,8 +9,8 @@
 
 #include "gui/eq/eq_panel.h"
 
-#include "core/eq/band_rules.h"
-#include "core/eq/eq_sets.h"
+#include "core/dsp/band_rules.h"
+#include "core/dsp/eq_sets.h"
 
 namespace dsptune {
 

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <vector>
 
-#include "core/eq/filter_code.h"
+#include "core/dsp/filter_code.h"
 #include "gui/eq/eq_panel.h"
 
-#include "core/eq/eq_sets.h"
+#include "core/dsp/eq_sets.h"
 #include "gui/eq/eq_panel_spline.h"
 #include "gui/eq/eq_panel_text.h"
 #include "gui/eq/strip_fill.h"

@@ -7,9 +7,9 @@
 #include <numbers>
 #include <optional>
 
-#include "core/eq/biquad.h"
-#include "core/eq/filter_code.h"
-#include "core/eq/response.h"
+#include "core/dsp/biquad.h"
+#include "core/dsp/filter_code.h"
+#include "core/dsp/response.h"
 #include "gui/widgets/control_id.h"
 
 namespace dsptune {

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 
 namespace dsptune {
 

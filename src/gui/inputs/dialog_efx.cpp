@@ -50,12 +50,12 @@ bool IsEffectIndex(int index) {
 
 }  // namespace
 
-CDialogEfx::CDialogEfx(int index, QWidget* parent)
-    : CEditorPage(parent),
+CDialogEfx::CDialogEfx(Session& session, int index, QWidget* parent)
+    : CEditorPage(session, parent),
       index_(IsEffectIndex(index) ? index : 0),
       title_(new QLabel(this)),
       back_(new QPushButton(this)),
-      pane_(new CEqEditorPane(this, kEffects[size_t(index_)].set)) {
+      pane_(new CEqEditorPane(this, session, kEffects[size_t(index_)].set)) {
     TagControl(title_, kTitleId);
     TagControl(back_, kBackId);
     title_->setGeometry(kTitleRect);

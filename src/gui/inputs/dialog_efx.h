@@ -21,7 +21,7 @@ class CDialogEfx : public CEditorPage {
     static constexpr int kEffectCount = 4;
 
     // An index outside 0..3 opens reverb A.
-    explicit CDialogEfx(int index, QWidget* parent = nullptr);
+    CDialogEfx(Session& session, int index, QWidget* parent = nullptr);
 
     int kind() const override { return kEditorEffect; }
     // Another effect: title, set, bypass source and colours follow, then the editor reloads. An index

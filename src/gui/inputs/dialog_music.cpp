@@ -32,8 +32,8 @@ int ValidChannel(int channel) {
 
 }  // namespace
 
-CDialogMusic::CDialogMusic(int channel, QWidget* parent)
-    : CEditorPage(parent), channel_(ValidChannel(channel)) {
+CDialogMusic::CDialogMusic(Session& session, int channel, QWidget* parent)
+    : CEditorPage(session, parent), channel_(ValidChannel(channel)) {
     setProperty("dialogId", kDialogId);
     setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid #b8cfe0; border-radius: 4px; margin-top: 8px; }"
@@ -50,7 +50,7 @@ CDialogMusic::CDialogMusic(int channel, QWidget* parent)
     createChannelButtons();
     createEffectControls();
     createThumbnails();
-    eq_ = new CEqEditorPane(this, kChannelEqs[size_t(channel_)].set);
+    eq_ = new CEqEditorPane(this, session, kChannelEqs[size_t(channel_)].set);
 
     connect(&statusTimer_, &QTimer::timeout, this, &CDialogMusic::showStatus);
     statusTimer_.start(kTimerMs);

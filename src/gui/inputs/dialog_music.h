@@ -59,7 +59,7 @@ class CDialogMusic : public CEditorPage {
     static constexpr int kEchoCaption = 1145;
     static constexpr int kEchoHint = 1189;
 
-    CDialogMusic(int channel, QWidget* parent);
+    CDialogMusic(Session& session, int channel, QWidget* parent);
 
     int kind() const override { return kEditorChannel; }
     // Channel buttons 1068..1070 and ShowEditor with this page shown: the channel, then a refresh.

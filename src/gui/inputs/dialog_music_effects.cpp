@@ -11,6 +11,7 @@
 #include <QWheelEvent>
 
 #include "core/state/parameter_table.h"
+#include "core/state/session.h"
 #include "gui/eq/small_eq_panel.h"
 #include "gui/inputs/dialog_music.h"
 #include "gui/inputs/dialog_music_texts.h"
@@ -100,7 +101,7 @@ void CDialogMusic::createEffectControls() {
     echoType_->addButton(echoStereo_, 1);
     connect(echoType_, &QButtonGroup::idClicked, this, [this](int stereo) {
         if (channel_ == kChannelMusic) return;
-        SetParameter(kEchoModule, kEffectChannels[size_t(channel_)].echoType, stereo);
+        SetParameter(session(), kEchoModule, kEffectChannels[size_t(channel_)].echoType, stereo);
     });
 }
 
@@ -121,7 +122,7 @@ void CDialogMusic::selectRow(int row) {
     row_ = row;
     if (row < 0) return;
     const EffectRow& r = EffectRows()[size_t(row)];
-    const int value = EffectRowValue(row, channel_);
+    const int value = EffectRowValue(session(), row, channel_);
     valueSlider_->SetRange(r.minimum, r.maximum);
     valueSlider_->SetPos(value);
     valueEdit_->setText(ValueText(row, value));
@@ -132,7 +133,7 @@ void CDialogMusic::changeEffectValue(int value) {
     if (row_ < 0 || channel_ == kChannelMusic) return;
     const EffectRow& r = EffectRows()[size_t(row_)];
     const int v = std::clamp(value, r.minimum, r.maximum);
-    WriteEffectRow(row_, channel_, v);
+    WriteEffectRow(session(), row_, channel_, v);
     valueSlider_->SetPos(v);
     const QString text = ValueText(row_, v);
     Cell(effectList_, row_, kValueColumn)->setText(text);
@@ -143,7 +144,8 @@ void CDialogMusic::refreshEffects() {
     const QColor colour = ListTextColour(channel_);
     for (int row = 0; row < kEffectRowCount; ++row) {
         Cell(effectList_, row, kNumberColumn)->setText(QString::asprintf("%d", row + 1));
-        Cell(effectList_, row, kValueColumn)->setText(ValueText(row, EffectRowValue(row, channel_)));
+        Cell(effectList_, row, kValueColumn)
+            ->setText(ValueText(row, EffectRowValue(session(), row, channel_)));
         for (int column = 0; column < kEffectColumns; ++column)
             Cell(effectList_, row, column)->setForeground(colour);
     }
@@ -153,7 +155,7 @@ void CDialogMusic::refreshEffects() {
     }
     selectRow(row_);
     const uint8_t echoType = kEffectChannels[channel_ == kChannelA ? 0 : 1].echoType;
-    (Shadow(kEchoModule, echoType) != 0 ? echoStereo_ : echoMono_)->setChecked(true);
+    (session().shadows.Get(kEchoModule, echoType) != 0 ? echoStereo_ : echoMono_)->setChecked(true);
 }
 
 // The effect list and its value controls, the echo type and both thumbnails with their texts.

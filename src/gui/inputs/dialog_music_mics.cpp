@@ -7,6 +7,7 @@
 
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
+#include "core/state/session.h"
 #include "gui/inputs/dialog_music.h"
 #include "gui/inputs/dialog_music_texts.h"
 #include "gui/widgets/bmp_slider.h"
@@ -93,27 +94,27 @@ void CDialogMusic::retranslateMics() {
 }
 
 void CDialogMusic::routeMic(int mic, bool toA) {
-    SetParameter(kMicModule, uint8_t(kToAAddress + mic), toA ? kRouteOn : kRouteOff);
-    SetParameter(kMicModule, uint8_t(kToBAddress + mic), toA ? kRouteOff : kRouteOn);
+    SetParameter(session(), kMicModule, uint8_t(kToAAddress + mic), toA ? kRouteOn : kRouteOff);
+    SetParameter(session(), kMicModule, uint8_t(kToBAddress + mic), toA ? kRouteOff : kRouteOn);
 }
 
 // The microphone's gate or volume slider moved: the parameter is sent, the value shown below it.
 void CDialogMusic::changeMicLevel(int mic, const CXBmpSlider* slider, int position) {
     MicControls& controls = mics_[size_t(mic)];
     const bool gate = slider == controls.gate;
-    SetParameter(kMicModule, uint8_t((gate ? kGateAddress : kVolumeAddress) + mic), position);
+    SetParameter(session(), kMicModule, uint8_t((gate ? kGateAddress : kVolumeAddress) + mic), position);
     (gate ? controls.gateValue : controls.volumeValue)->setText(QString::asprintf("%d", position));
 }
 
 void CDialogMusic::refreshRouting() {
     for (int m = 0; m < kMicCount; ++m) {
-        const bool toA = Shadow(kMicModule, uint8_t(kToAAddress + m)) != 0;
+        const bool toA = session().shadows.Get(kMicModule, uint8_t(kToAAddress + m)) != 0;
         (toA ? mics_[size_t(m)].toA : mics_[size_t(m)].toB)->setChecked(true);
     }
 }
 
 void CDialogMusic::refreshMicVisibility() {
-    const bool four = Device().identity.modelName() == kFourMicModel;
+    const bool four = session().device.identity.modelName() == kFourMicModel;
     for (int m = 2; m < kMicCount; ++m) {
         const MicControls& mic = mics_[size_t(m)];
         for (QWidget* control : std::initializer_list<QWidget*>{
@@ -127,8 +128,8 @@ void CDialogMusic::refreshMicVisibility() {
 void CDialogMusic::refreshMicLevels() {
     for (int m = 0; m < kMicCount; ++m) {
         MicControls& mic = mics_[size_t(m)];
-        const int gate = int(Shadow(kMicModule, uint8_t(kGateAddress + m)));
-        const int volume = int(Shadow(kMicModule, uint8_t(kVolumeAddress + m)));
+        const int gate = int(session().shadows.Get(kMicModule, uint8_t(kGateAddress + m)));
+        const int volume = int(session().shadows.Get(kMicModule, uint8_t(kVolumeAddress + m)));
         mic.gate->SetPos(gate);
         mic.volume->SetPos(volume);
         mic.gateValue->setText(QString::asprintf("%d", gate));

@@ -4,9 +4,10 @@
 #include <QRadioButton>
 #include <vector>
 
-#include "core/eq/response.h"
+#include "core/dsp/response.h"
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
+#include "core/state/session.h"
 #include "gui/eq/small_eq_panel.h"
 #include "gui/inputs/dialog_music.h"
 #include "gui/inputs/dialog_music_texts.h"
@@ -35,8 +36,8 @@ constexpr size_t kDecoderByte = 7;
 constexpr std::array<const char*, 9> kDecoderFormats{"STEREO",   "AC3",    "DTS",    "DTS-CD",      "E-AC3",
                                                      "DOLBY-HD", "DTS-HR", "DTS-HD", "LPCM MultiCh"};
 
-void LoadThumbnail(CSmallEqPanel* thumbnail, int set) {
-    const std::vector<EqBandRecord> records = ReadSetRecords(set);
+void LoadThumbnail(CSmallEqPanel* thumbnail, std::span<const uint8_t> eqBlock, int set) {
+    const std::vector<EqBandRecord> records = ReadSetRecords(eqBlock, set);
     for (size_t band = 0; band < records.size() && band < size_t(CSmallEqPanel::kBands); ++band)
         thumbnail->LoadBand(int(band), records[band]);
 }
@@ -99,11 +100,11 @@ void CDialogMusic::refreshThumbnails() {
     }
     const size_t c = size_t(channel_);
     const EffectChannelParameters& effect = kEffectChannels[c];
-    reverbThumbnail_->SetBypass(Shadow(kReverbModule, effect.reverbEqBypass) != 0);
-    echoThumbnail_->SetBypass(Shadow(kEchoModule, effect.echoEqBypass) != 0);
+    reverbThumbnail_->SetBypass(session().shadows.Get(kReverbModule, effect.reverbEqBypass) != 0);
+    echoThumbnail_->SetBypass(session().shadows.Get(kEchoModule, effect.echoEqBypass) != 0);
     for (CSmallEqPanel* thumbnail : {reverbThumbnail_, echoThumbnail_}) thumbnail->SetCurveColour(kCurves[c]);
-    LoadThumbnail(reverbThumbnail_, kReverbSets[c]);
-    LoadThumbnail(echoThumbnail_, kEchoSets[c]);
+    LoadThumbnail(reverbThumbnail_, session().device.eqBlock, kReverbSets[c]);
+    LoadThumbnail(echoThumbnail_, session().device.eqBlock, kEchoSets[c]);
 }
 
 // Caption and hint above each thumbnail, reverb first; the echo type row closes the column. A column
@@ -132,10 +133,10 @@ void CDialogMusic::placeThumbnails(int x, int y, int width) {
 }
 
 void CDialogMusic::showStatus() {
-    const StatusReport::Bytes status = Device().status.Snapshot();
+    const StatusReport::Bytes status = session().device.status.Snapshot();
     for (int m = 0; m < kMicCount; ++m) mics_[size_t(m)].meter->SetValue(status[size_t(m)]);
     for (size_t i = 0; i < musicMeters_.size(); ++i) musicMeters_[i]->SetValue(status[4 + i]);
-    CaptureConverterIds();
+    CaptureConverterIds(session().device);
     const size_t format = status[kDecoderByte] & 0x0F;
     if (format < kDecoderFormats.size())
         decoderFormat_->setText(QString::fromLatin1(kDecoderFormats[format]));

@@ -7,6 +7,7 @@
 #include "core/link/codec.h"
 #include "core/state/decode_image.h"
 #include "core/state/parameter_table.h"
+#include "core/state/session.h"
 
 namespace dsptune {
 
@@ -31,20 +32,20 @@ int ChannelIndex(int channel) {
     return channel == 0 ? 0 : 1;
 }
 
-void WriteWord(uint8_t address, uint32_t word) {
-    WriteDspBlock(kMicModule, address, &word, 1);
+void WriteWord(Session& session, uint8_t address, uint32_t word) {
+    WriteDspBlock(session, kMicModule, address, &word, 1);
 }
 
-void WriteShift(int channel, int hz) {
+void WriteShift(Session& session, int channel, int hz) {
     const ShiftAddresses& shift = kShiftAddresses[size_t(channel)];
-    Working().micShiftFrequency[size_t(channel)] = hz;
+    session.working.micShiftFrequency[size_t(channel)] = hz;
     if (hz == kShiftOff) {
-        WriteWord(shift.off, 1);
+        WriteWord(session, shift.off, 1);
         return;
     }
-    WriteWord(shift.off, 0);
-    WriteWord(shift.rate, FloatBits(ShiftRate(hz)));
-    WriteWord(shift.delay, ShiftDelaySamples(hz));
+    WriteWord(session, shift.off, 0);
+    WriteWord(session, shift.rate, FloatBits(ShiftRate(hz)));
+    WriteWord(session, shift.delay, ShiftDelaySamples(hz));
 }
 
 }  // namespace
@@ -53,12 +54,12 @@ std::span<const EffectRow> EffectRows() {
     return kRows;
 }
 
-int EffectRowValue(int row, int channel) {
+int EffectRowValue(const Session& session, int row, int channel) {
     if (row < 0 || row >= kEffectRowCount) return 0;
     const int c = ChannelIndex(channel);
-    if (row == kShiftRow) return int(Working().micShiftFrequency[size_t(c)]);
+    if (row == kShiftRow) return int(session.working.micShiftFrequency[size_t(c)]);
     const EffectRow& r = kRows[size_t(row)];
-    return int(Shadow(r.module, r.address[size_t(c)]));
+    return int(session.shadows.Get(r.module, r.address[size_t(c)]));
 }
 
 std::string EffectValueText(int row, int value, int language) {
@@ -82,19 +83,19 @@ std::string EffectValueText(int row, int value, int language) {
     return text;
 }
 
-void WriteEffectRow(int row, int channel, int value) {
+void WriteEffectRow(Session& session, int row, int channel, int value) {
     if (row < 0 || row >= kEffectRowCount) return;
     const EffectRow& r = kRows[size_t(row)];
     const int c = ChannelIndex(channel);
     const int v = std::clamp(value, r.minimum, r.maximum);
     if (row == kShiftRow) {
-        WriteShift(c, v);
+        WriteShift(session, c, v);
         return;
     }
     const uint8_t address = r.address[size_t(c)];
-    SetParameter(r.module, address, v);
+    SetParameter(session, r.module, address, v);
     // The reverb time is held in two words of the same value.
-    if (r.format == EffectFormat::kReverbTime) SetParameter(r.module, uint8_t(address + 1), v);
+    if (r.format == EffectFormat::kReverbTime) SetParameter(session, r.module, uint8_t(address + 1), v);
 }
 
 float ShiftRate(int hz) {

@@ -9,6 +9,8 @@
 
 namespace dsptune {
 
+class Session;
+
 inline constexpr int kEffectRowCount = 9;
 inline constexpr int kShiftRow = 8;
 inline constexpr int kShiftOff = 1;  // shift value 1: off; 2..8 the shift in hertz
@@ -41,9 +43,9 @@ struct ShiftAddresses {
 inline constexpr uint8_t kMicModule = 1;
 inline constexpr std::array<ShiftAddresses, 2> kShiftAddresses{{{38, 39, 40}, {65, 66, 67}}};
 
-// The row's current value for channel 0 (A) or 1 (B; any other channel reads B): the parameter's
-// shadow, or the channel's shift value for the shift row.
-int EffectRowValue(int row, int channel);
+// The row's current value in the session for channel 0 (A) or 1 (B; any other channel reads B): the
+// parameter's shadow, or the channel's shift value for the shift row.
+int EffectRowValue(const Session& session, int row, int channel);
 
 // The value text of the row: "%d%%", "%dms", the reverb time 40 + 49.6 v as "%.0fms", or for the shift
 // "Off" / "关闭" (language 0 Chinese, 1 English) for 0 and 1, otherwise "%dHz".
@@ -52,7 +54,7 @@ std::string EffectValueText(int row, int value, int language);
 // Writes value (kept inside the row's range) to the row's parameter of the channel with SetParameter;
 // the reverb time sets both of its words. The shift row keeps the value as the channel's shift value
 // and writes the off word alone for 1, otherwise off 0, rate and delay in that order.
-void WriteEffectRow(int row, int channel, int value);
+void WriteEffectRow(Session& session, int row, int channel, int value);
 
 // The shift words for a shift of hz (2..8): rate 2 pi hz / 48000, delay (1000 / (4 hz) - 25) ms in
 // samples at 48 kHz, rounded.

@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "core/output/room_model.h"
+#include "core/dsp/room_model.h"
 #include "gui/output/ss_volume_labels.h"
 #include "gui/output/ss_volume_mapping.h"
 

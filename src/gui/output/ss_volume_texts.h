@@ -3,7 +3,7 @@
 // the pairs are indexed by that, not through Tr().
 #include <array>
 
-#include "core/output/room_model.h"
+#include "core/dsp/room_model.h"
 #include "gui/shared/language.h"
 
 namespace dsptune {

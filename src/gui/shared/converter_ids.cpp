@@ -9,8 +9,8 @@ ConverterIds& DeviceConverterIds() {
     return ids;
 }
 
-void CaptureConverterIds() {
-    const StatusReport::Bytes status = Device().status.Snapshot();
+void CaptureConverterIds(const DeviceState& device) {
+    const StatusReport::Bytes status = device.status.Snapshot();
     DeviceConverterIds() = {status[16], status[22], status[20], status[19], status[18], status[17]};
 }
 

@@ -5,6 +5,8 @@
 
 namespace dsptune {
 
+struct DeviceState;
+
 struct ConverterIds {
     uint8_t mic = 0;    // status byte 16
     uint8_t music = 0;  // byte 22
@@ -17,6 +19,6 @@ struct ConverterIds {
 // The application's device information values.
 ConverterIds& DeviceConverterIds();
 // Copies the converter ids of the last status report into DeviceConverterIds().
-void CaptureConverterIds();
+void CaptureConverterIds(const DeviceState& device);
 
 }  // namespace dsptune

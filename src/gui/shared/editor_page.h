@@ -1,12 +1,13 @@
 #pragma once
 // The editing pages the main view embeds one at a time (ShowEditor), and the registry of the
-// factories that create them by kind (the page's dialog id).
+// factories that create them by kind (the page's dialog id). A page edits the session it was made for.
 #include <QWidget>
 #include <functional>
 
 namespace dsptune {
 
 class CEqEditorPane;
+class Session;
 
 enum EditorKind : int {
     kEditorChannel = 313,   // microphone and music channel editor; argument: channel
@@ -19,7 +20,10 @@ enum EditorKind : int {
 class CEditorPage : public QWidget {
     Q_OBJECT
   public:
-    using QWidget::QWidget;
+    // The session outlives the page.
+    CEditorPage(Session& session, QWidget* parent) : QWidget(parent), session_(session) {}
+
+    Session& session() const { return session_; }
 
     virtual int kind() const = 0;
     // ShowEditor asked for the kind that is already shown: the channel editor switches to the channel
@@ -40,9 +44,12 @@ class CEditorPage : public QWidget {
     // The page asks the view that hosts it to show another page (ShowEditor); unheard when the page
     // lives outside a view.
     void editorRequested(int kind, int argument);
+
+  private:
+    Session& session_;
 };
 
-using EditorFactory = std::function<CEditorPage*(int argument, QWidget* parent)>;
+using EditorFactory = std::function<CEditorPage*(Session& session, int argument, QWidget* parent)>;
 
 // Pages register their factory once at start-up (CTunerApp); a kind without a factory shows an empty
 // page area.

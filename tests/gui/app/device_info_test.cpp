@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "core/link/link_state.h"
-#include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "gui/app/device_info_dialog.h"
 
 namespace dsptune {
@@ -14,17 +13,15 @@ namespace {
 
 class DeviceInfoTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetLinkFlags();
-        InitialiseDeviceState();
-        DeviceConverterIds() = {};
-    }
+    void SetUp() override { DeviceConverterIds() = {}; }
     void TearDown() override { SetUp(); }
 
     template <typename Control>
     static Control* Find(CAboutDlg& box, int id) {
         return box.findChild<Control*>(QString("ctrl%1").arg(id));
     }
+
+    Session session;
 };
 
 TEST_F(DeviceInfoTest, ConverterNamesByIdWithUnknownIdsShownAsIdZero) {
@@ -40,31 +37,31 @@ TEST_F(DeviceInfoTest, ConverterNamesByIdWithUnknownIdsShownAsIdZero) {
 }
 
 TEST_F(DeviceInfoTest, ConverterIdsComeFromTheirStatusBytes) {
-    auto& status = Device().status;
+    auto& status = session.device.status;
     for (auto [index, value] : {std::pair{16, 2}, {17, 4}, {18, 3}, {19, 2}, {20, 1}, {22, 2}})
         status.Set(size_t(index), uint8_t(value));
-    CaptureConverterIds();
+    CaptureConverterIds(session.device);
     EXPECT_EQ(ConverterText(DeviceConverterIds()),
               QString::fromUtf8(
                   "MIC:PCM4202\nMusic:PCM4202\nCH12:AK4396\nCH34:CS4398\nCH56:耳放板\nCH78:PCM1794 "));
 }
 
 TEST_F(DeviceInfoTest, DisconnectedBoxShowsNoDeviceFields) {
-    CAboutDlg box;
+    CAboutDlg box(session);
     for (int id : {CAboutDlg::kModelId, CAboutDlg::kMcuId, CAboutDlg::kDspId, CAboutDlg::kConvertersId})
         EXPECT_TRUE(Find<QLabel>(box, id)->text().isEmpty()) << id;
 }
 
 TEST_F(DeviceInfoTest, ConnectedBoxShowsIdentityAndRevealsHiddenControlsOnCtrlShiftF11) {
-    Link().connected = true;
-    IdentityRecord& identity = Device().identity;
+    session.link.connected = true;
+    IdentityRecord& identity = session.device.identity;
     identity.setModelName("ROWAN");
     identity.setMcuVersion("2017-01-05");
     identity.setDspVersion("2017-02-06");
     identity.setProtocolVersion(20);
     DeviceConverterIds() = {1, 2, 1, 1, 1, 1};
 
-    CAboutDlg box;
+    CAboutDlg box(session);
     box.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     auto* model = Find<QLabel>(box, CAboutDlg::kModelId);
@@ -83,13 +80,13 @@ TEST_F(DeviceInfoTest, ConnectedBoxShowsIdentityAndRevealsHiddenControlsOnCtrlSh
     ASSERT_TRUE(peak->isVisible());
 
     QTest::mouseClick(peak, Qt::LeftButton, {}, QPoint(6, peak->height() / 2));  // on the box itself
-    EXPECT_TRUE(Link().statusPollEnabled);
+    EXPECT_TRUE(session.link.statusPollEnabled);
 }
 
 TEST_F(DeviceInfoTest, OldProtocolShowsCommandVersionZero) {
-    Link().connected = true;
-    Device().identity.setProtocolVersion(17);
-    CAboutDlg box;
+    session.link.connected = true;
+    session.device.identity.setProtocolVersion(17);
+    CAboutDlg box(session);
     EXPECT_TRUE(Find<QLabel>(box, CAboutDlg::kMcuId)->text().endsWith("CMD Ver:00"));
 }
 

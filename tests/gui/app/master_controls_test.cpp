@@ -24,7 +24,7 @@ QString NoticeText() {
 
 TEST_F(ShellTest, MicrophoneVolumeKeepsToTheMaximumAndStillSendsWhileMuted) {
     StartShell();
-    Device().machineApplied[kMaxMicVolumeByte] = 60;
+    session.device.machineApplied[kMaxMicVolumeByte] = 60;
 
     slider(kMicInput)->setValue(80);
     EXPECT_EQ(NoticeText(), "不能超过最大话筒音量!");
@@ -50,8 +50,8 @@ TEST_F(ShellTest, MicrophoneVolumeKeepsToTheMaximumAndStillSendsWhileMuted) {
 // Each guarded volume keeps to its own maximum; English has one text for both.
 TEST_F(ShellTest, VolumeGuardNoticeNamesTheLimitInTheUsersLanguage) {
     StartShell();
-    Device().machineApplied[kMaxMicVolumeByte] = 60;
-    Device().machineApplied[kMaxMusicVolumeByte] = 40;
+    session.device.machineApplied[kMaxMicVolumeByte] = 60;
+    session.device.machineApplied[kMaxMusicVolumeByte] = 40;
     const struct {
         int language, slider, twin, max;
         const char* notice;
@@ -93,7 +93,7 @@ TEST_F(ShellTest, PitchSendsItsWordAndShowsOnBothSliders) {
         ASSERT_FALSE(Sent(0x09, 9).empty());
         EXPECT_EQ(Sent(0x09, 9).back(), (Bytes{0x09, 0x00, 4, 21, 1, 0, 0, 0, c.word})) << c.pitch;
         EXPECT_EQ(slider(32880)->value(), c.pitch);
-        EXPECT_EQ(Device().pitchDisplay, c.pitch);
+        EXPECT_EQ(session.device.pitchDisplay, c.pitch);
         EXPECT_EQ(ribbon().panel(kInputCategory, kPitchPanel)->caption(), PitchText(kPitchPrefix, c.pitch));
     }
     // Timer 4 brings the sliders back to the pitch the device reports.
@@ -112,7 +112,7 @@ TEST_F(ShellTest, EnglishRibbonNamesItsPanelsWithThePitch) {
     } cases[] = {{-2, "Music Pitch-2"}, {0, "Music Pitch+0"}};
     for (const auto& c : cases) {
         SetLanguageIndex(0);
-        Device().pitchDisplay = c.pitch;
+        session.device.pitchDisplay = c.pitch;
         QTest::mouseClick(ribbon().elementAs<QToolButton>(32805), Qt::LeftButton);
         ASSERT_EQ(LanguageIndex(), 1);
         EXPECT_EQ(ribbon().categoryName(kInputCategory), "Input");

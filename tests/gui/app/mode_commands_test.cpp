@@ -25,8 +25,8 @@ QString NoticeText() {
 }
 
 // A mode file of the current image whose header carries another version.
-void WriteModeFileOfVersion(const QString& path, uint8_t version) {
-    ASSERT_EQ(SaveModeFile(path.toStdString()), 1);
+void WriteModeFileOfVersion(DeviceState& device, const QString& path, uint8_t version) {
+    ASSERT_EQ(SaveModeFile(device, path.toStdString()), 1);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.write(reinterpret_cast<const char*>(&version), 1);
@@ -34,7 +34,7 @@ void WriteModeFileOfVersion(const QString& path, uint8_t version) {
 
 TEST_F(ShellTest, LoadingASlotWithUnsavedChangesAsksFirst) {
     StartShell();
-    Link().parametersModified = true;
+    session.link.parametersModified = true;
     ribbon().action(32911)->trigger();
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].text, "参数已更改，确定要直接载入模式二?");
@@ -46,7 +46,7 @@ TEST_F(ShellTest, LoadingASlotWithUnsavedChangesAsksFirst) {
     ASSERT_TRUE(WaitForSync());
     ASSERT_FALSE(Sent(0x05, 2).empty());
     EXPECT_EQ(Sent(0x05, 2).front(), (Bytes{0x05, 1}));
-    EXPECT_EQ(Link().currentModeSlot, 1);
+    EXPECT_EQ(session.link.currentModeSlot, 1);
 }
 
 TEST_F(ShellTest, StoringToASlotAsksThenStoresAndTellsTheUserInTheirLanguage) {
@@ -65,8 +65,8 @@ TEST_F(ShellTest, StoringToASlotAsksThenStoresAndTellsTheUserInTheirLanguage) {
         SetLanguageIndex(c.language);
         if (NoticeWindow()) NoticeWindow()->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Link().parametersModified = true;
-        Link().currentModeSlot = 0;
+        session.link.parametersModified = true;
+        session.link.currentModeSlot = 0;
         prompts.clear();
         answers = {c.answer};
         sim.ClearReceived();
@@ -76,8 +76,12 @@ TEST_F(ShellTest, StoringToASlotAsksThenStoresAndTellsTheUserInTheirLanguage) {
         EXPECT_EQ(prompts[0].buttons, QMessageBox::Yes | QMessageBox::No);
         const bool stored = c.answer == QMessageBox::Yes;
         EXPECT_EQ(Sent(0x04, 2), (stored ? std::vector<Bytes>{{0x04, 2}} : std::vector<Bytes>{}));
-        EXPECT_EQ(Link().parametersModified.load(), !stored);
-        EXPECT_EQ(Link().currentModeSlot, stored ? 2 : 0);
+        EXPECT_EQ(session.link.parametersModified.load(), !stored);
+        EXPECT_EQ(session.link.currentModeSlot, stored ? 2 : 0);
+        // The notice follows the store once the device has had its time.
+        if (stored) {
+            ASSERT_TRUE(QTest::qWaitFor([] { return !NoticeText().isEmpty(); }, kSyncWaitMs));
+        }
         EXPECT_EQ(NoticeText(), QString::fromUtf8(c.notice));
         if (stored) {
             EXPECT_EQ(NoticeWindow()->timeout(), 2500);
@@ -93,7 +97,7 @@ TEST_F(ShellTest, ResettingASlotAsksNothingAndReadsTheDeviceAgain) {
     ASSERT_FALSE(Sent(0x06, 2).empty());
     EXPECT_EQ(Sent(0x06, 2).front(), (Bytes{0x06, 2}));
     EXPECT_EQ(Sent(0x30, 1).size(), 63u);
-    EXPECT_EQ(Link().currentModeSlot, 2);
+    EXPECT_EQ(session.link.currentModeSlot, 2);
 }
 
 TEST_F(ShellTest, MachineResetAsksThenResetsTheDeviceAndTheLinkOptions) {
@@ -120,8 +124,8 @@ TEST_F(ShellTest, MachineResetAsksThenResetsTheDeviceAndTheLinkOptions) {
 TEST_F(ShellTest, SlotCommandsAndMachineResetDoNothingWithoutADevice) {
     hid.SetPresent(false);
     StartShell(false);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !view().pollTimersActive() && !Link().connected; }, 1000));
-    Link().parametersModified = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view().pollTimersActive() && !session.link.connected; }, 1000));
+    session.link.parametersModified = true;
     for (int id : {32910, 32914, 32823, 32811}) view().onCommand(id);
     EXPECT_TRUE(prompts.empty());
     EXPECT_TRUE(sim.Received().empty());
@@ -132,7 +136,7 @@ TEST_F(ShellTest, OpeningAnM2FileWritesTheImageThenSelectsAndStoresSlotTwo) {
     StartShell();
     QTemporaryDir folder;
     chosenFile = folder.filePath("M2 Movie.mode");
-    ASSERT_EQ(SaveModeFile(chosenFile.toStdString()), 1);
+    ASSERT_EQ(SaveModeFile(session.device, chosenFile.toStdString()), 1);
     sim.ClearReceived();
 
     QTest::mouseClick(ribbon().elementAs<QToolButton>(32827), Qt::LeftButton);
@@ -159,19 +163,19 @@ TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
         QString textStart;
     };
     const Case cases[] = {
-        {[&] { WriteModeFileOfVersion(chosenFile, 17); }, "Mode file version not support!"},
+        {[&] { WriteModeFileOfVersion(session.device, chosenFile, 17); }, "Mode file version not support!"},
         {[&] {
-             WriteModeFileOfVersion(chosenFile, 20);
+             WriteModeFileOfVersion(session.device, chosenFile, 20);
              QFile(chosenFile).resize(100);
          },
          "Mode file is truncated: 100 of 3578 bytes"},
         {[&] {
-             WriteModeFileOfVersion(chosenFile, 20);
+             WriteModeFileOfVersion(session.device, chosenFile, 20);
              QFile(chosenFile).resize(2 * 3578);
          },
          "Mode file is too long: 7156 bytes"},
         {[&] {
-             WriteModeFileOfVersion(chosenFile, 20);
+             WriteModeFileOfVersion(session.device, chosenFile, 20);
              QFile file(chosenFile);
              ASSERT_TRUE(file.open(QIODevice::ReadWrite));
              file.seek(60 + 1424);  // the first record claims 200 words
@@ -186,7 +190,7 @@ TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
     };
     for (const Case& c : cases) {
         c.write();
-        const Image before = Device().image;
+        const Image before = session.device.image;
         prompts.clear();
         sim.ClearReceived();
 
@@ -194,7 +198,7 @@ TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
         ASSERT_EQ(prompts.size(), 1u) << c.textStart.toStdString();
         EXPECT_TRUE(prompts[0].text.startsWith(c.textStart)) << prompts[0].text.toStdString();
         EXPECT_EQ(prompts[0].title, "Info");
-        EXPECT_EQ(Device().image, before);
+        EXPECT_EQ(session.device.image, before);
         EXPECT_TRUE(Sent(0x31, 1).empty());
 
         // The next synchronisation stores into no slot on the file's behalf.
@@ -209,15 +213,15 @@ TEST_F(ShellTest, SavingStoresTheCurrentSlotThenWritesTheWholeFile) {
     StartShell();
     QTemporaryDir folder;
     chosenFile = folder.filePath("evening.mode");
-    Link().currentModeSlot = 3;
-    Link().parametersModified = true;
+    session.link.currentModeSlot = 3;
+    session.link.parametersModified = true;
 
     QTest::mouseClick(ribbon().elementAs<QToolButton>(32828), Qt::LeftButton);
     ASSERT_EQ(fileRequests.size(), 1u);
     EXPECT_TRUE(fileRequests[0].save);
     EXPECT_EQ(fileRequests[0].defaultName, "name");
     EXPECT_EQ(Sent(0x04, 2), (std::vector<Bytes>{{0x04, 3}}));
-    EXPECT_FALSE(Link().parametersModified);
+    EXPECT_FALSE(session.link.parametersModified);
     QFile file(chosenFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray saved = file.readAll();
@@ -233,7 +237,7 @@ TEST_F(ShellTest, DocumentOpenLoadsOnlyAnExistingModeFileWhileConnected) {
     StartShell();
     QTemporaryDir folder;
     const QString mode = folder.filePath("M1 PARTY.MODE");
-    ASSERT_EQ(SaveModeFile(mode.toStdString()), 1);
+    ASSERT_EQ(SaveModeFile(session.device, mode.toStdString()), 1);
     const QString text = folder.filePath("notes.txt");
     QFile(text).open(QIODevice::WriteOnly);
     const struct {
@@ -248,7 +252,7 @@ TEST_F(ShellTest, DocumentOpenLoadsOnlyAnExistingModeFileWhileConnected) {
         {mode, false, nullptr, false},
     };
     for (const auto& c : cases) {
-        if (!c.connected) CloseUsb(false);
+        if (!c.connected) session.usb().Close(false);
         prompts.clear();
         sim.ClearReceived();
         view().modeFiles().openDocument(c.path);
@@ -272,7 +276,7 @@ TEST_F(ShellTest, DocumentOpenLoadsOnlyAnExistingModeFileWhileConnected) {
 
 TEST_F(ShellTest, OpeningWhileDisconnectedOnlyShowsTheNotice) {
     StartShell(false);
-    CloseUsb(false);
+    session.usb().Close(false);
     QTest::mouseClick(ribbon().elementAs<QToolButton>(32881), Qt::LeftButton);
     EXPECT_TRUE(fileRequests.empty());
 }
@@ -284,7 +288,7 @@ TEST_F(ShellTest, ClosingWithChangedParametersOffersToSave) {
         bool closes;
     } cases[] = {{QMessageBox::Cancel, false}, {QMessageBox::Yes, true}};
     for (const auto& c : cases) {
-        Link().parametersModified = true;
+        session.link.parametersModified = true;
         prompts.clear();
         answers = {c.answer};
         chosenFile.clear();  // Yes, then the file dialog is cancelled
@@ -295,7 +299,7 @@ TEST_F(ShellTest, ClosingWithChangedParametersOffersToSave) {
         EXPECT_EQ(prompts[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         EXPECT_TRUE(Sent(0x04, 2).empty());
         EXPECT_EQ(frame->isVisible(), !c.closes);
-        EXPECT_EQ(Link().connected.load(), !c.closes);
+        EXPECT_EQ(session.link.connected.load(), !c.closes);
     }
     EXPECT_EQ(fileRequests.size(), 1u);
     EXPECT_EQ(fileRequests[0].defaultName, "preset");

@@ -1,6 +1,7 @@
 #pragma once
 // The whole editor shell (frame, ribbon, view) against the in-process simulated processor, presented
-// as the USB device. Message boxes and file dialogs are answered by the fixture and recorded.
+// as the USB device of the fixture's session. Message boxes and file dialogs are answered by the
+// fixture and recorded.
 #include <gtest/gtest.h>
 
 #include <QSlider>
@@ -9,11 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "core/link/link_state.h"
-#include "core/link/simulated_hid_backend.h"
-#include "core/link/usb_link.h"
+#include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/parameter_table.h"
+#include "core/state/session.h"
 #include "core/state/synchronize.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/tuner_view.h"
@@ -28,10 +28,9 @@ inline constexpr int kSyncWaitMs = 20000;
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ResetLinkFlags();
         OverrideLanguageSetting(-1);
         SetLanguageIndex(0);
-        SetHidBackend(&hid);
+        session.usb().SetHidBackend(&hid);
         SetPromptResponder([this](const PromptRequest& request) {
             prompts.push_back(request);
             if (onPrompt) onPrompt(request);
@@ -48,7 +47,7 @@ class ShellTest : public ::testing::Test {
 
     // Builds the frame and waits for the start-up connect and the first full read.
     void StartShell(bool waitForSync = true) {
-        frame = std::make_unique<CMainFrame>();
+        frame = std::make_unique<CMainFrame>(session);
         QObject::connect(&frame->view(), &CTunerView::synchronized, [this] { ++synchronizations; });
         frame->show();
         if (waitForSync) {
@@ -64,12 +63,10 @@ class ShellTest : public ::testing::Test {
 
     void TearDown() override {
         frame.reset();
-        JoinSynchronizationWorkers();
-        SetHidBackend(nullptr);
+        JoinSynchronizationWorkers(session);
         SetPromptResponder({});
         SetFileResponder({});
         SetLanguageIndex(0);
-        ResetLinkFlags();
     }
 
     CRibbonBar& ribbon() { return frame->ribbon(); }
@@ -77,15 +74,17 @@ class ShellTest : public ::testing::Test {
     QSlider* slider(int id) { return ribbon().elementAs<QSlider>(id); }
 
     // The first length bytes of the received payloads with this opcode (USB payloads arrive padded
-    // with zeros to 60 bytes).
-    std::vector<Bytes> Sent(uint8_t opcode, size_t length) const {
+    // with zeros to 60 bytes), once what the session queued has gone out.
+    std::vector<Bytes> Sent(uint8_t opcode, size_t length) {
+        session.WaitUntilSent(kReplyWait);
         std::vector<Bytes> out;
         for (const Bytes& payload : sim.Received())
             if (!payload.empty() && payload[0] == opcode) out.push_back(Head(payload, length));
         return out;
     }
     // The same for every payload but the status polls that run meanwhile.
-    std::vector<Bytes> SentWithoutPolls(size_t length) const {
+    std::vector<Bytes> SentWithoutPolls(size_t length) {
+        session.WaitUntilSent(kReplyWait);
         std::vector<Bytes> out;
         for (const Bytes& payload : sim.Received())
             if (!payload.empty() && payload[0] != 0x0E) out.push_back(Head(payload, length));
@@ -111,6 +110,7 @@ class ShellTest : public ::testing::Test {
 
     SimulatedProcessor sim;
     SimulatedHidBackend hid{sim};
+    Session session;  // after the device it reads, before the frame that uses it
     std::unique_ptr<CMainFrame> frame;
     int synchronizations = 0;
     std::vector<PromptRequest> prompts;

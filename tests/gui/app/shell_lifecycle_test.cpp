@@ -3,7 +3,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "core/link/link_events.h"
+#include "core/state/session_events.h"
 #include "core/state/synchronize.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/single_instance.h"
@@ -18,14 +18,15 @@ TEST_F(ShellTest, DeviceOfAnotherProtocolVersionShowsOneMismatchBoxAndIsDisconne
     sim.SetProtocolVersion(17);
     // While the box is open a second 1002 of the same kind shows nothing.
     onPrompt = [this](const PromptRequest&) {
-        if (prompts.size() == 1) view().onSyncDone();
+        if (prompts.size() == 1)
+            view().onSyncDone({SyncDirection::kRead, {SyncResult::kVersionMismatch, {}}});
     };
     StartShell(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, kSyncWaitMs));
     EXPECT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].title, "错误");
     EXPECT_EQ(prompts[0].text, "E:ROWAN_11 通信版本不匹配!");
-    EXPECT_FALSE(Link().connected);
+    EXPECT_FALSE(session.link.connected);
     EXPECT_FALSE(view().pollTimersActive());
     EXPECT_EQ(Sent(0x8A, 1).size(), 1u);
     EXPECT_EQ(Sent(0x7F, 1).size(), 2u);  // one identity retry
@@ -34,16 +35,16 @@ TEST_F(ShellTest, DeviceOfAnotherProtocolVersionShowsOneMismatchBoxAndIsDisconne
 TEST_F(ShellTest, OnlyTheOpenDeviceRemovalEndsTheConnectionAndArrivalReconnects) {
     StartShell();
     view().onDeviceRemoval("/dev/hidraw-other");
-    EXPECT_TRUE(Link().connected);
+    EXPECT_TRUE(session.link.connected);
 
     hid.SetPresent(false);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Link().connected; }, kSyncWaitMs));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !session.link.connected; }, kSyncWaitMs));
     EXPECT_FALSE(view().pollTimersActive());
     EXPECT_EQ(frame->statusBar()->currentMessage(), "设备已断开!");  // the balloon without a tray
 
     hid.SetPresent(true);
     ASSERT_TRUE(WaitForSync());
-    EXPECT_TRUE(Link().connected);
+    EXPECT_TRUE(session.link.connected);
     EXPECT_TRUE(view().pollTimersActive());
 }
 
@@ -53,17 +54,17 @@ TEST_F(ShellTest, AnArrivalWhileConnectedIsIgnored) {
     QTest::qWait(50);
     EXPECT_FALSE(IsSyncDialogShown());
     EXPECT_TRUE(Sent(0x80, 1).empty());
-    EXPECT_TRUE(Link().connected);
+    EXPECT_TRUE(session.link.connected);
 }
 
 TEST_F(ShellTest, HostMessagesReportTimeoutAndBusyHost) {
     StartShell();
-    Link().events.load()->Post(kMsgHostTimeout, 0, 0);
+    session.events()->HostTimeout();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, 1000));
     EXPECT_EQ(prompts[0].text, "主机超时，网络断开!");
 
     ShowSyncDialog();
-    Link().events.load()->Post(kMsgHostBusy, 0, 0);
+    session.events()->HostBusy();
     ASSERT_TRUE(QTest::qWaitFor([] { return !IsSyncDialogShown(); }, 1000));
     ASSERT_NE(NoticeWindow(), nullptr);
     EXPECT_EQ(NoticeWindow()->text(), "主机已连接其他设备，请先断开!");
@@ -73,7 +74,7 @@ TEST_F(ShellTest, HostMessagesReportTimeoutAndBusyHost) {
 TEST_F(ShellTest, StartUpConnectsReadsEverythingAndStartsPolling) {
     StartShell(false);
     ASSERT_TRUE(WaitForSync());
-    EXPECT_TRUE(Link().sessionReady);
+    EXPECT_TRUE(session.link.sessionReady);
     EXPECT_EQ(Sent(0x30, 4).size(), 63u);
     EXPECT_TRUE(view().pollTimersActive());
     EXPECT_FALSE(view().connectNoticePending());

@@ -4,8 +4,7 @@
 #include <QLabel>
 #include <QStatusBar>
 
-#include "core/link/link_state.h"
-#include "core/state/device_state.h"
+#include "core/state/session.h"
 #include "gui/app/status_panes.h"
 #include "gui/shared/language.h"
 
@@ -14,15 +13,9 @@ namespace {
 
 class StatusPanesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ResetLinkFlags();
-        Device().status.Clear();
-    }
-    void TearDown() override {
-        ResetLinkFlags();
-        Device().status.Clear();
-        SetLanguageIndex(0);
-    }
+    void TearDown() override { SetLanguageIndex(0); }
+
+    Session session;
 };
 
 TEST_F(StatusPanesTest, ConnectionAndModePanesFollowTheLinkAndLanguage) {
@@ -40,10 +33,10 @@ TEST_F(StatusPanesTest, ConnectionAndModePanesFollowTheLinkAndLanguage) {
         {false, false, 1, "Disconnected", QColor(220, 0, 0)},
     };
     QStatusBar bar;
-    CStatusPanes panes(&bar);
+    CStatusPanes panes(session, &bar);
     for (const Case& c : cases) {
-        Link().connected = c.connected;
-        Link().networkMode = c.network;
+        session.link.connected = c.connected;
+        session.link.networkMode = c.network;
         SetLanguageIndex(c.language);
         panes.Refresh();
         QLabel* pane = panes.pane(kConnectionPaneId);
@@ -51,13 +44,13 @@ TEST_F(StatusPanesTest, ConnectionAndModePanesFollowTheLinkAndLanguage) {
         EXPECT_EQ(pane->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(pane->palette().color(QPalette::WindowText), c.colour) << c.text;
     }
-    Link().currentModeSlot = 2;
+    session.link.currentModeSlot = 2;
     SetLanguageIndex(0);
     panes.Refresh();
     EXPECT_EQ(panes.pane(kModePaneId)->text(), "当前模式:M3");
     EXPECT_EQ(panes.pane(kModePaneId)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     SetLanguageIndex(1);
-    Link().currentModeSlot = 0;
+    session.link.currentModeSlot = 0;
     panes.Refresh();
     EXPECT_EQ(panes.pane(kModePaneId)->text(), "Current Mode:M1");
 }
@@ -83,21 +76,21 @@ TEST_F(StatusPanesTest, MicrophoneReadoutsShowBarsFrequencyAndBattery) {
         {10, 200, 32927, 1, "Freq:665.25MHz"},
     };
     for (const Case& c : cases) {
-        Device().status.Clear();
-        Device().status.Set(c.byte, c.value);
+        session.device.status.Clear();
+        session.device.status.Set(c.byte, c.value);
         SetLanguageIndex(c.language);
-        EXPECT_EQ(MicPaneText(c.updateId), QString::fromUtf8(c.text))
+        EXPECT_EQ(MicPaneText(session.device, c.updateId), QString::fromUtf8(c.text))
             << c.updateId << " value " << int(c.value);
     }
 }
 
 TEST_F(StatusPanesTest, PlacedReadoutsAreRefreshedWithThePanes) {
     QStatusBar bar;
-    CStatusPanes panes(&bar);
+    CStatusPanes panes(session, &bar);
     QWidget ribbon;
     QLabel* readout = panes.createMicPane(32930, &ribbon);
     EXPECT_EQ(readout->property("ctrlId").toInt(), 32930);
-    Device().status.Set(14, 1);
+    session.device.status.Set(14, 1);
     panes.Refresh();
     EXPECT_EQ(readout->text(), "频率:665.75MHz");
 }

@@ -55,7 +55,7 @@ class EqEditorTest : public CoreTest {
     std::unique_ptr<QWidget> MakePage(int set, CEqEditor*& editor) {
         auto page = std::make_unique<QWidget>();
         page->resize(360, 320);
-        editor = new CEqEditor(page.get(), set);
+        editor = new CEqEditor(page.get(), session, set);
         editor->SetLanguage(0);
         editor->BandList()->setGeometry(0, 0, 300, 300);
         editor->Detail()->setGeometry(0, 0, 340, 300);
@@ -72,7 +72,7 @@ TEST_F(EqEditorTest, TypeCellTakesOnlyTheNamesOfThePageLanguage) {
     CEqBandList* list = editor->BandList();
     const int offset = kEchoAFirst + 7 * kEchoALowPass;
     ASSERT_EQ(list->CellText(kEchoALowPass, CEqBandList::kTypeColumn), QString("低通"));
-    const EqBandRecord before = RecordAt(offset);
+    const EqBandRecord before = RecordAt(session.device, offset);
     usb.Clear();
 
     // Opens the cell's in-place editor, types the text and ends the edit with Enter.
@@ -90,13 +90,13 @@ TEST_F(EqEditorTest, TypeCellTakesOnlyTheNamesOfThePageLanguage) {
 
     enterType("PEQ");  // an English name on a Chinese page
     EXPECT_EQ(list->CellText(kEchoALowPass, CEqBandList::kTypeColumn), QString("低通"));
-    EXPECT_EQ(RecordAt(offset).code, before.code);
+    EXPECT_EQ(RecordAt(session.device, offset).code, before.code);
     EXPECT_TRUE(usb.Reports().empty());
 
     enterType("参量");
     EXPECT_EQ(list->CellText(kEchoALowPass, CEqBandList::kTypeColumn), QString("参量"));
-    EXPECT_EQ(RecordAt(offset).code, 1);
-    EXPECT_FLOAT_EQ(RecordAt(offset).q, 1.41f);
+    EXPECT_EQ(RecordAt(session.device, offset).code, 1);
+    EXPECT_FLOAT_EQ(RecordAt(session.device, offset).q, 1.41f);
     EXPECT_EQ(EqWriteOffsets(usb), std::vector<int>{offset});
 }
 
@@ -120,7 +120,7 @@ TEST_F(EqEditorTest, FrequencyEditIgnoresUnitsAndClampsOnEnter) {
         usb.Clear();
         TypeInto(edit, c.text);
         QTest::keyClick(edit, Qt::Key_Return);
-        EXPECT_EQ(RecordAt(kEchoAFirst + 7 * band).freqHz, c.storedHz) << c.text;
+        EXPECT_EQ(RecordAt(session.device, kEchoAFirst + 7 * band).freqHz, c.storedHz) << c.text;
         EXPECT_EQ(edit->text(), QString(c.shown)) << c.text;
         EXPECT_EQ(EqWriteOffsets(usb), std::vector<int>{kEchoAFirst + 7 * band}) << c.text;
     }
@@ -142,17 +142,17 @@ TEST_F(EqEditorTest, QSliderStopsAtTwoForALowPassAndReachesThirtyAsPeq) {
     DragToTop(slider);
     EXPECT_EQ(slider->Maximum(), 200);
     EXPECT_EQ(qEdit->text(), QString("2.00"));
-    EXPECT_FLOAT_EQ(RecordAt(offset).q, 2.0f);
+    EXPECT_FLOAT_EQ(RecordAt(session.device, offset).q, 2.0f);
 
     QTest::mouseClick(Control<QRadioButton>(page.get(), 1204), Qt::LeftButton);
-    EXPECT_EQ(RecordAt(offset).code, 1);
+    EXPECT_EQ(RecordAt(session.device, offset).code, 1);
     EXPECT_EQ(slider->Maximum(), 3000);
     EXPECT_EQ(slider->Pos(), 141);
     EXPECT_TRUE(Control(page.get(), 1209)->isEnabled());
 
     DragToTop(slider);
     EXPECT_EQ(qEdit->text(), QString("30.00"));
-    EXPECT_FLOAT_EQ(RecordAt(offset).q, 30.0f);
+    EXPECT_FLOAT_EQ(RecordAt(session.device, offset).q, 30.0f);
 }
 
 // A wheel turned over the page goes to the focused band slider, whose move is applied and committed; a
@@ -179,7 +179,7 @@ TEST_F(EqEditorTest, WheelOverThePageMovesTheFocusedSliderAndCommits) {
     turnWheel();
     EXPECT_EQ(gain->Pos(), 1);
     EXPECT_EQ(gainEdit->text(), QString("+0.1dB"));
-    EXPECT_NEAR(RecordAt(kEchoAFirst + 7 * band).gainDb, 0.1, 1e-4);
+    EXPECT_NEAR(RecordAt(session.device, kEchoAFirst + 7 * band).gainDb, 0.1, 1e-4);
     EXPECT_EQ(EqWriteOffsets(usb), std::vector<int>{kEchoAFirst + 7 * band});
 
     gainEdit->setFocus();
@@ -196,7 +196,7 @@ TEST_F(EqEditorTest, PasteOfAFifteenBandSetIntoASevenBandSetTakesTheFirstSeven) 
     auto echoPage = MakePage(kEchoA, echo);
     int reloads = 0;
     QObject::connect(echo, &CEqEditor::reloaded, [&](int set, bool) { reloads += set == kEchoA; });
-    const auto eqBlock = [] { return Device().eqBlock; };
+    const auto eqBlock = [this] { return session.device.eqBlock; };
 
     // Nothing copied yet: the paste only reloads.
     const auto untouched = eqBlock();
@@ -206,7 +206,8 @@ TEST_F(EqEditorTest, PasteOfAFifteenBandSetIntoASevenBandSetTakesTheFirstSeven) 
     EXPECT_TRUE(usb.Reports().empty());
     EXPECT_EQ(reloads, 1);
 
-    for (int band = 0; band < 15; ++band) send_band(0, band, 1, 100 + 50 * band, 0.5 * band - 3, 2.0);
+    for (int band = 0; band < 15; ++band)
+        send_band(session, 0, band, 1, 100 + 50 * band, 0.5 * band - 3, 2.0);
     const auto before = eqBlock();
     usb.Clear();
     mic->PanelCopyEq();

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "core/eq/crossover_family.h"
+#include "core/dsp/crossover_family.h"
 #include "eq_panel_fixture.h"
 
 namespace dsptune::testing {

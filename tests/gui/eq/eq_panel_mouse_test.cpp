@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 #include "core/eq/eq_send.h"
 #include "core/state/device_state.h"
 #include "eq_panel_fixture.h"
@@ -73,13 +73,13 @@ TEST_F(EqPanelTest, DraggedLowPassIsCommittedByTheOwnerWithZeroGain) {
     panel.SetBandType(kBand, 2);
     QObject::connect(&panel, &CEqPanel::bandChanged, [this](int band) {
         const EqPanelBand& b = panel.Band(band);
-        send_band(panel.EqSet(), band, b.code, int(b.freqHz), b.gainDb, b.q);
+        send_band(session, panel.EqSet(), band, b.code, int(b.freqHz), b.gainDb, b.q);
     });
     QTest::mousePress(&panel, Qt::LeftButton, {}, Marker(kBand));
     QTest::mouseMove(&panel, Marker(kBand) + QPoint(0, -70));
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, Marker(kBand) + QPoint(0, -70));
 
-    const auto& block = Device().eqBlock;
+    const auto& block = session.device.eqBlock;
     const auto record = decode_band_record(std::span<const uint8_t, 7>(&block[7 * kBand], 7));
     EXPECT_EQ(record.code, 2);
     EXPECT_FLOAT_EQ(record.gainDb, 0.0f);

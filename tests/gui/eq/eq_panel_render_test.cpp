@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/eq/response.h"
+#include "core/dsp/response.h"
 #include "eq_panel_fixture.h"
 
 namespace dsptune::testing {

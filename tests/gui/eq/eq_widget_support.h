@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "core/eq/band_record.h"
+#include "core/dsp/band_record.h"
 #include "core/link/codec.h"
 #include "core/state/device_state.h"
 #include "support/captured_link.h"
@@ -21,9 +21,9 @@ T* Control(QWidget* root, int id) {
     return control;
 }
 
-inline EqBandRecord RecordAt(int offset) {
+inline EqBandRecord RecordAt(const DeviceState& device, int offset) {
     return decode_band_record(
-        std::span<const uint8_t, kBandRecordSize>(&Device().eqBlock[size_t(offset)], kBandRecordSize));
+        std::span<const uint8_t, kBandRecordSize>(&device.eqBlock[size_t(offset)], kBandRecordSize));
 }
 
 // The EQ-block offsets of every opcode-0x85 write captured, in order.

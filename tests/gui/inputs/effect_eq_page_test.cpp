@@ -56,13 +56,13 @@ class EffectEqPageTest : public ShellTest {
     }
 
     // The EQ-block offsets of the band records sent (opcode 0x85).
-    std::vector<int> RecordOffsets() const {
+    std::vector<int> RecordOffsets() {
         std::vector<int> offsets;
         for (const Bytes& p : Sent(0x85, 3)) offsets.push_back(p[1] << 8 | p[2]);
         return offsets;
     }
     // The (module, address) of every biquad sent (opcode 9 with five words).
-    std::vector<std::pair<int, int>> Biquads() const {
+    std::vector<std::pair<int, int>> Biquads() {
         std::vector<std::pair<int, int>> targets;
         for (const Bytes& p : Sent(0x09, 5))
             if (p[4] == 5) targets.emplace_back(p[2], p[3]);
@@ -72,7 +72,7 @@ class EffectEqPageTest : public ShellTest {
 
 TEST_F(EffectEqPageTest, OpeningAnotherEffectRetargetsTheShownPage) {
     // A band of echo A that differs from the defaults shows whether set 2 was really loaded.
-    send_band(kEchoASet, 3, 1, 500, 4.5, 2.0);
+    send_band(session, kEchoASet, 3, 1, 500, 4.5, 2.0);
     CDialogEfx* page = Open(kReverbA);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Title(page), QString("混响A效果"));
@@ -122,7 +122,7 @@ TEST_F(EffectEqPageTest, BypassCommandWritesTheNegationOfTheSetsBypassWord) {
 }
 
 TEST_F(EffectEqPageTest, ResetSendsTheSetsResetBandsAndRedraws) {
-    send_band(kReverbASet, 2, 5, 900, 6.0, 0.7);
+    send_band(session, kReverbASet, 2, 5, 900, 6.0, 0.7);
     CDialogEfx* page = Open(kReverbA);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(ListGain(page, 2), GainText(6.0));
@@ -150,7 +150,7 @@ TEST_F(EffectEqPageTest, BackButtonReturnsToTheMicrophonePageOfTheEffectsChannel
     // The page asks its host for the microphone page on the effect's channel.
     for (const auto& [index, channel] : {std::pair{0, 0}, {1, 1}, {2, 0}, {3, 1}}) {
         std::vector<std::pair<int, int>> requests;
-        CDialogEfx page(index);
+        CDialogEfx page(session, index);
         QObject::connect(&page, &CEditorPage::editorRequested,
                          [&](int kind, int argument) { requests.emplace_back(kind, argument); });
         page.show();
@@ -215,7 +215,7 @@ TEST_F(EffectEqPageTest, PanelAndBandEditorCommitEachOthersEdits) {
     const std::vector<int> records = RecordOffsets();
     ASSERT_FALSE(records.empty());
     EXPECT_EQ(records.back(), kReverbAFirstRecord + 7 * kBand);
-    EXPECT_NEAR(RecordAt(kReverbAFirstRecord + 7 * kBand).gainDb, dragged, 0.05);
+    EXPECT_NEAR(RecordAt(session.device, kReverbAFirstRecord + 7 * kBand).gainDb, dragged, 0.05);
     EXPECT_EQ(page->pane().Editor()->SelectedBand(), kBand) << "the drag selected the band";
 
     // Editor to panel: the detail's gain edit moves the panel's band.

@@ -56,7 +56,7 @@ TEST_F(EffectListTest, ColumnsAndRowNamesFollowTheLanguage) {
     EXPECT_EQ(list->horizontalHeaderItem(1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(list->item(0, 1)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
     EXPECT_EQ(list->item(0, 2)->textAlignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    Working().micShiftFrequency[0] = 1;  // shift off
+    session.working.micShiftFrequency[0] = 1;  // shift off
     for (const Case& c : cases) {
         SetLanguageIndex(c.language);
         page->retranslate();
@@ -117,7 +117,7 @@ TEST_F(EffectListTest, ShiftWritesOffRateAndDelayInOrderAndOffAlone) {
         EXPECT_NEAR(BitsFloat(writes[1].word), step.rate, 1e-9);
         EXPECT_EQ(writes[2], (DspWrite{1, 39, step.delay}));
         EXPECT_EQ(Edit(), QString("%1Hz").arg(step.hz));
-        EXPECT_EQ(Working().micShiftFrequency[0], step.hz);
+        EXPECT_EQ(session.working.micShiftFrequency[0], step.hz);
     }
 
     Press(Qt::Key_Down, 6);  // 8 -> 2

@@ -38,7 +38,7 @@ class MusicPageTest : public CoreTest {
 
     // A page on the channel, laid out at the size it has in the editor window, writes cleared.
     void Open(int channel) {
-        page = std::make_unique<CDialogMusic>(channel, nullptr);
+        page = std::make_unique<CDialogMusic>(session, channel, nullptr);
         page->resize(1280, 640);
         page->show();
         usb.Clear();

@@ -43,7 +43,7 @@ TEST_F(MusicPageTest, RoutingRadiosWriteBothChannelParameters) {
     }
     EXPECT_EQ(Writes().front(), (DspWrite{1, 34, Percent(100)}));
 
-    SetShadow(1, 35, 100);  // a mode file routes microphone 2 back to channel A
+    session.shadows.Set(1, 35, 100);  // a mode file routes microphone 2 back to channel A
     page->refresh();
     EXPECT_TRUE(Control<QRadioButton>(1192)->isChecked());
 }
@@ -70,7 +70,7 @@ TEST_F(MusicPageTest, VolumeAndGateSlidersWriteAndShowTheirPosition) {
 
 TEST_F(MusicPageTest, MicrophonesThreeAndFourExistOnlyOnTheFourMicrophoneModel) {
     for (const char* model : {"ROWAN", "PINE", "MAPLE"}) {
-        Device().identity.setModelName(model);
+        session.device.identity.setModelName(model);
         Open(CDialogMusic::kChannelA);
         const bool four = std::string(model) == "PINE";
         for (int id : {1187, 1188, 1194, 1197, 1054, 1059, 1156, 1166, 1172, 1173})
@@ -81,7 +81,7 @@ TEST_F(MusicPageTest, MicrophonesThreeAndFourExistOnlyOnTheFourMicrophoneModel) 
 
 TEST_F(MusicPageTest, TimerShowsLevelsConvertersAndDecoderFormat) {
     Open(CDialogMusic::kChannelA);
-    auto& status = Device().status;
+    auto& status = session.device.status;
     for (size_t i = 0; i < 6; ++i) status.Set(i, uint8_t(10 * (i + 1)));
     status.Set(16, 3);  // microphone converter id
     status.Set(7, 0x52);
@@ -118,8 +118,8 @@ TEST_F(MusicPageTest, EqBypassTogglesTheChannelsBypassParameter) {
 }
 
 TEST_F(MusicPageTest, ThumbnailsShowTheChannelsEffectEqsAndAFlatLineForMusic) {
-    send_band(4, 0, 3, 1000, 0, 0.7);  // reverb A: a high-pass
-    SetShadow(2, 7, 1);                // echo A bypassed
+    send_band(session, 4, 0, 3, 1000, 0, 0.7);  // reverb A: a high-pass
+    session.shadows.Set(2, 7, 1);               // echo A bypassed
     Open(CDialogMusic::kChannelA);
     auto* reverb = Control<CSmallEqPanel>(CDialogMusic::kReverbThumbnail);
     auto* echo = Control<CSmallEqPanel>(CDialogMusic::kEchoThumbnail);
@@ -146,14 +146,18 @@ TEST_F(MusicPageTest, EqPanelGrowsWithThePageAndTheBandListKeepsItsWidth) {
 // A stand-in for the effect EQ page that records the index it was opened with.
 class EffectPageStub : public CEditorPage {
   public:
-    EffectPageStub(int index, QWidget* parent) : CEditorPage(parent) { lastIndex = index; }
+    EffectPageStub(Session& session, int index, QWidget* parent) : CEditorPage(session, parent) {
+        lastIndex = index;
+    }
     int kind() const override { return kEditorEffect; }
     static inline int lastIndex = -1;
 };
 
 TEST_F(MusicPageTest, ThumbnailsOpenTheChannelsEffectEqPage) {
-    RegisterEditorPage(kEditorChannel, [](int c, QWidget* parent) { return new CDialogMusic(c, parent); });
-    RegisterEditorPage(kEditorEffect, [](int i, QWidget* parent) { return new EffectPageStub(i, parent); });
+    RegisterEditorPage(kEditorChannel,
+                       [](Session& s, int c, QWidget* parent) { return new CDialogMusic(s, c, parent); });
+    RegisterEditorPage(kEditorEffect,
+                       [](Session& s, int i, QWidget* parent) { return new EffectPageStub(s, i, parent); });
     struct Case {
         int channel, thumbnail, index;
     };
@@ -164,7 +168,7 @@ TEST_F(MusicPageTest, ThumbnailsOpenTheChannelsEffectEqPage) {
     };
     for (const Case& c : cases) {
         CRibbonBar ribbon;
-        CTunerView view(ribbon);
+        CTunerView view(session, ribbon);
         view.resize(1280, 640);
         view.show();
         view.ShowEditor(kEditorChannel, c.channel);

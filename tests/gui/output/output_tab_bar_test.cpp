@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/state/session.h"
 #include "gui/output/output_tab_bar.h"
 #include "gui/shared/editor_page.h"
 
@@ -15,13 +16,16 @@ namespace {
 
 class HostedPage : public CEditorPage {
   public:
-    HostedPage() { ForwardTabClicks(*new COutputTabBar(this), *this); }
+    explicit HostedPage(Session& session) : CEditorPage(session, nullptr) {
+        ForwardTabClicks(*new COutputTabBar(this), *this);
+    }
     int kind() const override { return kEditorOutput; }
     COutputTabBar& tabs() { return *findChild<COutputTabBar*>(); }
 };
 
 TEST(OutputTabBar, EachTabAsksForItsPage) {
-    HostedPage page;
+    Session session;
+    HostedPage page(session);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     std::vector<std::pair<int, int>> asked;
@@ -47,7 +51,8 @@ TEST(OutputTabBar, EachTabAsksForItsPage) {
 }
 
 TEST(OutputTabBar, OnlyTheRecordPageShowsItsTabAndCompNeverShows) {
-    HostedPage page;
+    Session session;
+    HostedPage page(session);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     COutputTabBar& tabs = page.tabs();

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/output/room_model.h"
+#include "core/dsp/room_model.h"
 #include "gui/output/ss_volume_panel.h"
 
 namespace dsptune::testing {
