@@ -14,6 +14,8 @@ run_preset() {
     ctest --preset "$1" -j "$jobs"
 }
 
+echo "== include edges between the source folders (no cycle)"
+"$root/scripts/include-graph.sh"
 echo "== normal build"
 run_preset dev
 echo "== Debian package"

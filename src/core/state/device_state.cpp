@@ -57,4 +57,9 @@ void StatusReport::Clear() {
     bytes_.fill(0);
 }
 
+ConverterIds ConverterIds::FromStatus(const StatusReport& status) {
+    const StatusReport::Bytes bytes = status.Snapshot();
+    return {bytes[16], bytes[22], bytes[20], bytes[19], bytes[18], bytes[17]};
+}
+
 }  // namespace dsptune

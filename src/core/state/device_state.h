@@ -78,6 +78,20 @@ class StatusReport {
     Bytes bytes_{};
 };
 
+// The converter ids of the processor's inputs and outputs, as the channel editor last copied them from
+// the status report; the device information box shows their names.
+struct ConverterIds {
+    uint8_t mic = 0;    // status byte 16
+    uint8_t music = 0;  // byte 22
+    uint8_t ch12 = 0;   // byte 20
+    uint8_t ch34 = 0;   // byte 19
+    uint8_t ch56 = 0;   // byte 18
+    uint8_t ch78 = 0;   // byte 17
+
+    // The ids of the last status report.
+    static ConverterIds FromStatus(const StatusReport& status);
+};
+
 struct DeviceState {
     Image image{};
     std::array<uint8_t, kEqBlockSize> eqBlock{};
@@ -90,6 +104,7 @@ struct DeviceState {
     std::array<uint8_t, kRemoteBlockSize> remote{};
     std::array<uint8_t, kPlugMemorySize> plugMemory{};
     ImageReadTracker imageRead;  // the running full read's staging copy of the image
+    ConverterIds converters;
 };
 
 // Machine settings bytes 5 and 6: the maximum microphone and music volumes.

@@ -70,7 +70,7 @@ CAboutDlg::CAboutDlg(Session& session, QWidget* parent)
         mcu_->setText(QString::asprintf("MCU Ver:%s CMD Ver:%02d", identity.mcuVersion().c_str(),
                                         identity.protocolVersion() == kSupportedProtocol ? 1 : 0));
         dsp_->setText(QString("DSP Ver:%1").arg(QString::fromStdString(identity.dspVersion())));
-        converters_->setText(ConverterText(DeviceConverterIds()));
+        converters_->setText(ConverterText(session.device.converters));
         mcu_->show();
         dsp_->show();
     }

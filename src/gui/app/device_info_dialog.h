@@ -3,7 +3,7 @@
 // connected processor, with the hidden model line and "Peak" check revealed by Ctrl+Shift+F11.
 #include <QDialog>
 
-#include "gui/shared/converter_ids.h"
+#include "core/state/device_state.h"
 
 class QCheckBox;
 class QLabel;

@@ -12,7 +12,6 @@
 #include "gui/inputs/dialog_music.h"
 #include "gui/inputs/dialog_music_texts.h"
 #include "gui/inputs/effect_parameters.h"
-#include "gui/shared/converter_ids.h"
 #include "gui/widgets/peak_meter.h"
 
 namespace dsptune {
@@ -136,7 +135,7 @@ void CDialogMusic::showStatus() {
     const StatusReport::Bytes status = session().device.status.Snapshot();
     for (int m = 0; m < kMicCount; ++m) mics_[size_t(m)].meter->SetValue(status[size_t(m)]);
     for (size_t i = 0; i < musicMeters_.size(); ++i) musicMeters_[i]->SetValue(status[4 + i]);
-    CaptureConverterIds(session().device);
+    session().device.converters = ConverterIds::FromStatus(session().device.status);
     const size_t format = status[kDecoderByte] & 0x0F;
     if (format < kDecoderFormats.size())
         decoderFormat_->setText(QString::fromLatin1(kDecoderFormats[format]));

@@ -13,9 +13,6 @@ namespace {
 
 class DeviceInfoTest : public ::testing::Test {
   protected:
-    void SetUp() override { DeviceConverterIds() = {}; }
-    void TearDown() override { SetUp(); }
-
     template <typename Control>
     static Control* Find(CAboutDlg& box, int id) {
         return box.findChild<Control*>(QString("ctrl%1").arg(id));
@@ -40,8 +37,8 @@ TEST_F(DeviceInfoTest, ConverterIdsComeFromTheirStatusBytes) {
     auto& status = session.device.status;
     for (auto [index, value] : {std::pair{16, 2}, {17, 4}, {18, 3}, {19, 2}, {20, 1}, {22, 2}})
         status.Set(size_t(index), uint8_t(value));
-    CaptureConverterIds(session.device);
-    EXPECT_EQ(ConverterText(DeviceConverterIds()),
+    session.device.converters = ConverterIds::FromStatus(status);
+    EXPECT_EQ(ConverterText(session.device.converters),
               QString::fromUtf8(
                   "MIC:PCM4202\nMusic:PCM4202\nCH12:AK4396\nCH34:CS4398\nCH56:耳放板\nCH78:PCM1794 "));
 }
@@ -59,7 +56,7 @@ TEST_F(DeviceInfoTest, ConnectedBoxShowsIdentityAndRevealsHiddenControlsOnCtrlSh
     identity.setMcuVersion("2017-01-05");
     identity.setDspVersion("2017-02-06");
     identity.setProtocolVersion(20);
-    DeviceConverterIds() = {1, 2, 1, 1, 1, 1};
+    session.device.converters = {1, 2, 1, 1, 1, 1};
 
     CAboutDlg box(session);
     box.show();

@@ -88,7 +88,7 @@ TEST_F(MusicPageTest, TimerShowsLevelsConvertersAndDecoderFormat) {
     page->showStatus();
     const int meters[] = {1170, 1171, 1172, 1173, 1168, 1169};
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Control<CPeakMeter>(meters[i])->Value(), status[i]) << meters[i];
-    EXPECT_EQ(DeviceConverterIds().mic, 3);
+    EXPECT_EQ(session.device.converters.mic, 3);
     QLabel* format = Control<QLabel>(CDialogMusic::kDecoderFormat);
     EXPECT_EQ(format->text(), "DTS");
 
