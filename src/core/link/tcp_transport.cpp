@@ -332,7 +332,7 @@ Result<size_t> TcpTransport::Send(Channel channel, std::span<const uint8_t> payl
         return SendNow(WithChannel(kChannelPlug, payload));
     }
     const Bytes tcpPayload = WithChannel(kChannelDevice, payload);
-    if (!link_.sessionReady)
+    if (!link_.sessionReady && (mode == SendMode::kNoWait || ThisThreadMayWait()))
         return mode == SendMode::kWaitForReply ? SendSync(tcpPayload) : SendNow(tcpPayload);
     if (!link_.connected) return LinkFailure{LinkError::kNotConnected};
     if (!link_.sendQueue.Add(tcpPayload, link_.coalesceWrites))
@@ -341,7 +341,7 @@ Result<size_t> TcpTransport::Send(Channel channel, std::span<const uint8_t> payl
 }
 
 bool TcpTransport::WaitUntilSent(std::chrono::milliseconds timeout) {
-    if (!link_.sessionReady) {
+    if (!link_.sessionReady && link_.sendQueue.Size() == 0 && !link_.awaitingReply) {
         if (!link_.replyEvent.Wait(timeout)) return false;
         link_.replyEvent.Set();  // the reply is in: the next send need not wait for it again
         return link_.connected;

@@ -88,6 +88,12 @@ class TransportListener {
     virtual void OnConnecting() = 0;
 };
 
+// The calling thread never waits for the processor from now on: the editor's UI thread marks itself,
+// so that its sends are queued even while no session is ready (during a connect, after a failed read)
+// instead of holding the event loop for a reply.
+void NeverWaitOnThisThread();
+bool ThisThreadMayWait();
+
 class Transport {
   public:
     virtual ~Transport() = default;
@@ -95,9 +101,10 @@ class Transport {
     // Opens the link; a transport that is open already refuses.
     virtual Result<void> Open() = 0;
 
-    // Sends one payload (opcode first). While the session is ready (LinkState::sessionReady) the payload
-    // is queued for the transport's writer thread and 0 is returned at once; otherwise the caller waits
-    // as the mode says and gets the bytes put on the wire. Plug frames never wait.
+    // Sends one payload (opcode first). While the session is ready (LinkState::sessionReady), and always
+    // on a thread that may not wait (NeverWaitOnThisThread), the payload is queued for the transport's
+    // writer thread and 0 is returned at once; otherwise the caller waits as the mode says and gets the
+    // bytes put on the wire. Plug frames never wait.
     virtual Result<size_t> Send(Channel channel, std::span<const uint8_t> payload, SendMode mode) = 0;
 
     // True once everything queued went out and the last send was answered, within timeout.

@@ -225,7 +225,7 @@ Result<size_t> UsbTransport::Send(Channel channel, std::span<const uint8_t> payl
     Result<size_t> refusal = size_t(0);
     if (Refused(refusal)) return refusal;
     const Report report = MakeReport(payload);
-    if (link_.sessionReady) {
+    if (link_.sessionReady || !ThisThreadMayWait()) {
         queuedWrites_.Post([this, report, mode] { WriteQueued(report, mode); });
         return size_t(0);
     }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "core/link/transport.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/session.h"
@@ -45,7 +46,9 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
 }
 
 CTunerApp::CTunerApp(AppOptions options, QObject* parent)
-    : QObject(parent), options_(std::move(options)), session_(std::make_unique<Session>()) {}
+    : QObject(parent), options_(std::move(options)), session_(std::make_unique<Session>()) {
+    NeverWaitOnThisThread();  // the event loop runs here: every send is queued, none waits for a reply
+}
 
 CTunerApp::~CTunerApp() {
     frame_.reset();    // before the session, which its view has let go

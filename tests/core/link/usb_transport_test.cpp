@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/link/opcodes.h"
@@ -95,6 +96,29 @@ TEST_F(UsbLinkTest, ReadySessionQueuesEveryReportInOrderWithoutWaiting) {
         const Bytes expected = {op::kDspWrite, 0x00, 0x05, 0x10, 0x01, 0x00, 0x00, 0x00, uint8_t(i + 1)};
         EXPECT_TRUE(std::equal(expected.begin(), expected.end(), received[i].begin())) << int(i);
     }
+}
+
+// A thread that may not wait (the editor's UI thread) has its sends queued even while no session is
+// ready: the calls return before the replies come, and the reports still go out in order.
+TEST_F(UsbLinkTest, AThreadThatMayNotWaitQueuesItsSendsBeforeTheSessionIsReady) {
+    ASSERT_TRUE(session.ConnectUsb());
+    processor.SetReplyDelay(std::chrono::milliseconds(300));
+    processor.ClearReceived();
+    ASSERT_FALSE(session.link.sessionReady);
+    size_t receivedWhenReturned = 0;
+    std::thread ui([&] {
+        NeverWaitOnThisThread();
+        for (const uint32_t value : {1u, 2u, 3u}) WriteDspWords(session.transport(), 5, 0x10, &value, 1);
+        receivedWhenReturned = processor.Received().size();
+    });
+    ui.join();
+    EXPECT_LT(receivedWhenReturned, 3u);
+    EXPECT_TRUE(ThisThreadMayWait());  // the mark is the marking thread's alone
+
+    ASSERT_TRUE(session.WaitUntilSent(std::chrono::seconds(5)));
+    const std::vector<Bytes> received = processor.Received();
+    ASSERT_EQ(received.size(), 3u);
+    for (uint8_t i = 0; i < 3; ++i) EXPECT_EQ(received[i][8], i + 1) << int(i);
 }
 
 TEST_F(UsbLinkTest, ExaminesAtMost128Interfaces) {
