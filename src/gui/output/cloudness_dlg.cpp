@@ -1,6 +1,7 @@
 #include "gui/output/cloudness_dlg.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,6 +55,8 @@ CCloudnessDlg::CCloudnessDlg(Session& session, QWidget* parent) : QDialog(parent
             if (check.group == group.id) createCheck(check, grid);
         for (const FeatureSlider& slider : FeatureSliders())
             if (slider.group == group.id) createSlider(slider, grid);
+        for (const FeatureSeparator& separator : FeatureSeparators())
+            if (separator.group == group.id) addSeparator(separator.row, grid);
         if (group.id == kSubDecayGroup) {
             subDecayText_ = TagControl(new QLabel(box), kSubDecayText);
             subDecayText_->setWordWrap(true);
@@ -61,8 +64,10 @@ CCloudnessDlg::CCloudnessDlg(Session& session, QWidget* parent) : QDialog(parent
             subDecayText_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             grid->addWidget(subDecayText_, kSubDecayTextRow, 0, 1, 3);
         }
+        grid->setRowStretch(grid->rowCount(), 1);  // the rows stay at the top of a taller group
     }
-    for (QVBoxLayout* c : column) c->addStretch();
+    // The last group of each column reaches down to the bottom of the longer column.
+    for (QVBoxLayout* c : column) c->setStretch(c->count() - 1, 1);
     fitValueWidths();
 
     connect(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged, this,
@@ -99,6 +104,13 @@ void CCloudnessDlg::createSlider(const FeatureSlider& row, QGridLayout* groupLay
     const SliderControls& controls = sliders_.back();
     connect(slider, &CXBmpSlider::moved, this,
             [this, controls](int position) { moveSlider(controls, position); });
+}
+
+void CCloudnessDlg::addSeparator(int row, QGridLayout* groupLayout) {
+    auto* line = new QFrame(groupLayout->parentWidget());
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    groupLayout->addWidget(line, row, 0, 1, groupLayout->columnCount());
 }
 
 QWidget* CCloudnessDlg::findCaption(int ctrlId) const {

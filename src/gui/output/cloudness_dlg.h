@@ -47,6 +47,7 @@ class CCloudnessDlg : public QDialog {
 
     void createCheck(const FeatureCheck& row, QGridLayout* groupLayout);
     void createSlider(const FeatureSlider& row, QGridLayout* groupLayout);
+    void addSeparator(int row, QGridLayout* groupLayout);
     QWidget* findCaption(int ctrlId) const;
     void moveSlider(const SliderControls& controls, int position);
     // The value texts keep the width of their longest text, so the sliders stay put as they move.

@@ -41,9 +41,15 @@ struct FeatureSlider {
     void (*write)(Session& session, int position);
 };
 
+// A line across a group's grid in place of a row.
+struct FeatureSeparator {
+    int group, row;
+};
+
 std::span<const FeatureGroup> FeatureGroups();
 std::span<const FeatureCheck> FeatureChecks();
 std::span<const FeatureSlider> FeatureSliders();
+std::span<const FeatureSeparator> FeatureSeparators();
 
 // The explanation below the sub decay slider.
 inline constexpr TextPair kSubDecayExplanation{
