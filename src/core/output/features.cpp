@@ -3,7 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "core/dsp/band_record.h"
 #include "core/dsp/bytes.h"
+#include "core/dsp/eq_sets.h"
 #include "core/dsp/filter_code.h"
 #include "core/dsp/room_model.h"
 #include "core/eq/eq_send.h"
@@ -78,12 +80,40 @@ void WriteMusicLevelControl(Session& session, const CompressorSettings& settings
     WriteDspBlock(session, kMusicModule, kMusicLevelControl, words.data(), words.size());
 }
 
+void WriteMusicLevelSetting(Session& session, MusicLevelSetting setting, int position) {
+    CompressorSettings settings = session.working.musicLevel;
+    switch (setting) {
+        case MusicLevelSetting::kThreshold:
+            settings.threshold = float(position);
+            break;
+        case MusicLevelSetting::kRatio:
+            settings.ratio = float(position) / 10;
+            break;
+        case MusicLevelSetting::kAttack:
+            settings.attack = float(position);
+            break;
+        case MusicLevelSetting::kRelease:
+            settings.release = float(position);
+            break;
+    }
+    settings.attack = std::trunc(settings.attack);
+    settings.release = std::trunc(settings.release);
+    WriteMusicLevelControl(session, settings);
+}
+
 void WriteMusicLevelSwitch(Session& session, bool on) {
     SetParameter(session, kMusicModule, kMusicLevelSwitch, on ? 0 : 1);
 }
 
 void WriteMusicBassFilter(Session& session, int freqHz) {
     send_band(session, kMusicEqSet, kMusicBassBand, kFilterLowPass, freqHz, 0.0, kMusicBassQ);
+}
+
+float MusicBassFrequency(const Session& session) {
+    const size_t offset = size_t(eq_record_offset(kMusicEqSet, kMusicBassBand));
+    return decode_band_record(
+               std::span<const uint8_t, kBandRecordSize>(&session.device.eqBlock[offset], kBandRecordSize))
+        .freqHz;
 }
 
 void WriteMusicBassDelay(Session& session, double ms) {

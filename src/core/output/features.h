@@ -19,12 +19,18 @@ void WriteMicBassSwitch(Session& session, bool on);
 
 // Stores the settings as working.musicLevel and writes their compressor record to module 4 address 14.
 void WriteMusicLevelControl(Session& session, const CompressorSettings& settings);
+// The level control's working settings with one replaced by a slider position (threshold dB, ratio
+// in tenths, attack and release ms), then WriteMusicLevelControl; the times go in whole milliseconds.
+enum class MusicLevelSetting { kThreshold, kRatio, kAttack, kRelease };
+void WriteMusicLevelSetting(Session& session, MusicLevelSetting setting, int position);
 // Module 4 address 15: 0 on, 1 off.
 void WriteMusicLevelSwitch(Session& session, bool on);
 
 // The music bass enhancement: band 10 of the music EQ set as a low-pass (code 2) at freqHz, 0 dB,
 // Q 0.707; its delay in ms (module 4 address 39) and level in percent 0..300 (address 40).
 void WriteMusicBassFilter(Session& session, int freqHz);
+// The frequency of that band as the EQ block holds it.
+float MusicBassFrequency(const Session& session);
 void WriteMusicBassDelay(Session& session, double ms);
 void WriteMusicBassLevel(Session& session, int percent);
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "gui/app/main_frame.h"
+#include "gui/app/modeless_windows.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/sync_dialog.h"
 #include "gui/app/tuner_view.h"
@@ -33,6 +34,14 @@ constexpr std::array<NamedPage, 5> kPages{{
     {"record", kEditorRecord},
 }};
 
+struct NamedWindow {
+    const char* name;
+    int command, window;
+};
+constexpr std::array<NamedWindow, 1> kWindows{{
+    {"features", kFeaturesId, kFeaturesWindow},
+}};
+
 // The output page comes with its ribbon category, as when the user picks it; the others are shown
 // in the view as their page tabs do.
 void ShowPage(CMainFrame& frame, int page) {
@@ -42,9 +51,19 @@ void ShowPage(CMainFrame& frame, int page) {
         frame.view().ShowEditor(page, 0);
 }
 
-void WriteAndExit(CMainFrame& frame, const QString& path) {
-    QTimer::singleShot(kSettleMs, &frame, [&frame, path] {
-        const bool written = frame.grab().save(path, "PNG");
+// The window the command opened, as the user would open it; the main window when there is none.
+QWidget& ShowWindow(CMainFrame& frame, int command) {
+    for (const NamedWindow& named : kWindows) {
+        if (named.command != command) continue;
+        frame.view().onCommand(command);
+        if (QWidget* window = ShellWindows().find(named.window)) return *window;
+    }
+    return frame;
+}
+
+void WriteAndExit(QWidget& shown, const QString& path) {
+    QTimer::singleShot(kSettleMs, &shown, [&shown, path] {
+        const bool written = shown.grab().save(path, "PNG");
         if (!written) std::fprintf(stderr, "dsptune: cannot write %s\n", qPrintable(path));
         QApplication::exit(written ? 0 : 1);
     });
@@ -58,12 +77,18 @@ int ScreenshotPageKind(const QString& name) {
     return 0;
 }
 
-void CaptureWhenReady(CMainFrame& frame, const QString& path, int page) {
+int ScreenshotWindowCommand(const QString& name) {
+    for (const NamedWindow& window : kWindows)
+        if (name == QLatin1String(window.name)) return window.command;
+    return 0;
+}
+
+void CaptureWhenReady(CMainFrame& frame, const QString& path, int page, int windowCommand) {
     auto taken = std::make_shared<bool>(false);
-    auto capture = [&frame, path, page, taken] {
+    auto capture = [&frame, path, page, windowCommand, taken] {
         if (std::exchange(*taken, true)) return;
         ShowPage(frame, page);
-        WriteAndExit(frame, path);
+        WriteAndExit(ShowWindow(frame, windowCommand), path);
     };
     CTunerView& view = frame.view();
     QObject::connect(&view, &CTunerView::synchronized, &frame, capture);

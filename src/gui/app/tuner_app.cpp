@@ -33,6 +33,9 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
             options.screenshot = arguments[++i];
         } else if (a == QLatin1String("--page") && hasValue && ScreenshotPageKind(arguments[i + 1]) != 0) {
             options.screenshotPage = ScreenshotPageKind(arguments[++i]);
+        } else if (a == QLatin1String("--window") && hasValue &&
+                   ScreenshotWindowCommand(arguments[i + 1]) != 0) {
+            options.screenshotWindow = ScreenshotWindowCommand(arguments[++i]);
         } else if (a == QLatin1String("--lang") && hasValue &&
                    (arguments[i + 1] == QLatin1String("zh") || arguments[i + 1] == QLatin1String("en"))) {
             options.language = arguments[++i] == QLatin1String("en") ? 1 : 0;
@@ -91,7 +94,7 @@ bool CTunerApp::start() {
     frame_ = std::make_unique<CMainFrame>(*session_);
     if (!options_.screenshot.isEmpty()) {
         frame_->resize(kScreenshotWidth, kScreenshotHeight);
-        CaptureWhenReady(*frame_, options_.screenshot, options_.screenshotPage);
+        CaptureWhenReady(*frame_, options_.screenshot, options_.screenshotPage, options_.screenshotWindow);
     }
     openDocumentsWhenReady();
     frame_->show();

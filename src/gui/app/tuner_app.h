@@ -16,11 +16,12 @@ class SimulatedProcessor;
 class Session;
 
 struct AppOptions {
-    bool simulate = false;   // --simulate
-    QString screenshot;      // --screenshot FILE
-    int screenshotPage = 0;  // --page NAME: the editing page the screenshot shows (0: as started)
-    int language = -1;       // --lang zh|en
-    QStringList documents;   // files to open (document-open entry)
+    bool simulate = false;     // --simulate
+    QString screenshot;        // --screenshot FILE
+    int screenshotPage = 0;    // --page NAME: the editing page the screenshot shows (0: as started)
+    int screenshotWindow = 0;  // --window NAME: the ribbon command of the window it shows instead
+    int language = -1;         // --lang zh|en
+    QStringList documents;     // files to open (document-open entry)
     QString instanceKey = QStringLiteral("ROWAN V1.0");
 };
 

@@ -19,6 +19,7 @@
 #include "gui/app/sync_dialog.h"
 #include "gui/app/user_prompts.h"
 #include "gui/eq/eq_editor_pane.h"
+#include "gui/output/cloudness_dlg.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/ribbon_bar.h"
 
@@ -66,6 +67,9 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
     };
     connect(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged, this,
             &CTunerView::retranslate);
+    ShellWindows().registerFactory(kFeaturesWindow, [&session](int, QWidget* owner) -> QWidget* {
+        return new CCloudnessDlg(session, owner);
+    });
 }
 
 CTunerView::~CTunerView() {

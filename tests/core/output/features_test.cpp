@@ -77,6 +77,42 @@ TEST_F(FeaturesTest, MusicLevelControlAtRatio40Attack60Release600) {
     EXPECT_EQ(session.working.musicLevel.release, 600);
 }
 
+// One slider of the level control replaces its setting and keeps the other three.
+TEST_F(FeaturesTest, MusicLevelSettingReplacesOneOfTheWorkingSettings) {
+    const CompressorSettings start{-10, 4, 60, 600};
+    const struct {
+        MusicLevelSetting setting;
+        int position;
+        CompressorSettings expected;
+    } cases[] = {
+        {MusicLevelSetting::kThreshold, -42, {-42, 4, 60, 600}},
+        {MusicLevelSetting::kRatio, 40, {-10, 4, 60, 600}},
+        {MusicLevelSetting::kRatio, 255, {-10, 25.5f, 60, 600}},
+        {MusicLevelSetting::kAttack, 7, {-10, 4, 7, 600}},
+        {MusicLevelSetting::kRelease, 999, {-10, 4, 60, 999}},
+    };
+    for (const auto& c : cases) {
+        session.working.musicLevel = start;
+        usb.Clear();
+        WriteMusicLevelSetting(session, c.setting, c.position);
+        const CompressorSettings& kept = session.working.musicLevel;
+        EXPECT_EQ(kept.threshold, c.expected.threshold) << c.position;
+        EXPECT_EQ(kept.ratio, c.expected.ratio) << c.position;
+        EXPECT_EQ(kept.attack, c.expected.attack) << c.position;
+        EXPECT_EQ(kept.release, c.expected.release) << c.position;
+        const auto record = EncodeCompressorRecord(c.expected);
+        EXPECT_EQ(WordsSent(4, 14), std::vector<uint32_t>(record.begin(), record.end())) << c.position;
+    }
+}
+
+// Decoded times need not be whole milliseconds; the record is computed from whole ones.
+TEST_F(FeaturesTest, MusicLevelSettingSendsWholeMilliseconds) {
+    session.working.musicLevel = {0, 4, 59.7f, 600.4f};
+    WriteMusicLevelSetting(session, MusicLevelSetting::kThreshold, -3);
+    EXPECT_EQ(session.working.musicLevel.attack, 59);
+    EXPECT_EQ(session.working.musicLevel.release, 600);
+}
+
 TEST_F(FeaturesTest, SwitchesAndLevelsOfTheDialog) {
     const struct {
         const char* name;
@@ -132,6 +168,7 @@ TEST_F(FeaturesTest, MusicBassFilterRewritesBandTenOnly) {
     EXPECT_EQ(Band(6, 10).code, kFilterLowPass);
     EXPECT_EQ(Band(6, 10).freqHz, 120);
     EXPECT_FLOAT_EQ(Band(6, 10).q, 0.707f);
+    EXPECT_EQ(MusicBassFrequency(session), 120);
     const size_t offset = size_t(eq_record_offset(6, 10));
     for (size_t i = 0; i < before.size(); ++i)
         if (i < offset || i >= offset + kBandRecordSize) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "core/sim/simulated_processor.h"
+#include "gui/app/modeless_windows.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/screenshot.h"
 #include "gui/app/tuner_app.h"
@@ -78,6 +79,28 @@ TEST_F(ShellTest, ScreenshotIsTakenOnceTheStartUpConnectionHasSettled) {
     }
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].text, "E:ROWAN_11 通信版本不匹配!");
+}
+
+// --window renders the window its ribbon command opens, in place of the main window.
+TEST_F(ShellTest, ScreenshotOfTheFeaturesWindow) {
+    QString error;
+    AppOptions options = ParseAppOptions({"dsptune", "--window", "features"}, &error);
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(options.screenshotWindow, kFeaturesId);
+    ParseAppOptions({"dsptune", "--window", "nowhere"}, &error);
+    EXPECT_FALSE(error.isEmpty());
+
+    QTemporaryDir folder;
+    options.simulate = true;
+    options.instanceKey.clear();
+    options.screenshot = folder.filePath("features.png");
+    CTunerApp app(options);
+    ASSERT_TRUE(app.start());
+    QTimer::singleShot(kSyncWaitMs, [] { QApplication::exit(99); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    const QWidget* window = ShellWindows().find(kFeaturesWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(QImage(options.screenshot).size(), window->size());
 }
 
 }  // namespace
