@@ -126,7 +126,7 @@ TEST_F(ShellTest, WheelOverTheOutputEchoPanelMovesAndSendsBothEchoSliders) {
     StartShell();
     ribbon().setActiveCategory(kOutputCategory);
     const int before = slider(32864)->value();
-    sim.ClearReceived();
+    ClearSent();
 
     CRibbonPanel* echo = ribbon().panel(kOutputCategory, 3);
     const QPointF inside(echo->width() / 2.0, 4);

@@ -69,7 +69,7 @@ TEST_F(ShellTest, StoringToASlotAsksThenStoresAndTellsTheUserInTheirLanguage) {
         session.link.currentModeSlot = 0;
         prompts.clear();
         answers = {c.answer};
-        sim.ClearReceived();
+        ClearSent();
         ribbon().action(32916)->trigger();
         ASSERT_EQ(prompts.size(), 1u);
         EXPECT_EQ(prompts[0].text, QString::fromUtf8(c.question));
@@ -106,7 +106,7 @@ TEST_F(ShellTest, MachineResetAsksThenResetsTheDeviceAndTheLinkOptions) {
     for (QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
         prompts.clear();
         answers = {answer};
-        sim.ClearReceived();
+        ClearSent();
         ribbon().elementAs<QToolButton>(32811)->click();
         ASSERT_EQ(prompts.size(), 1u);
         EXPECT_EQ(prompts[0].text, "您确定要将机器复位吗? \n机器复位后请手动重启机器.");
@@ -137,7 +137,7 @@ TEST_F(ShellTest, OpeningAnM2FileWritesTheImageThenSelectsAndStoresSlotTwo) {
     QTemporaryDir folder;
     chosenFile = folder.filePath("M2 Movie.mode");
     ASSERT_EQ(SaveModeFile(session.device, chosenFile.toStdString()), 1);
-    sim.ClearReceived();
+    ClearSent();
 
     QTest::mouseClick(ribbon().elementAs<QToolButton>(32827), Qt::LeftButton);
     ASSERT_TRUE(WaitForSync());
@@ -192,7 +192,7 @@ TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
         c.write();
         const Image before = session.device.image;
         prompts.clear();
-        sim.ClearReceived();
+        ClearSent();
 
         QTest::mouseClick(ribbon().elementAs<QToolButton>(32827), Qt::LeftButton);
         ASSERT_EQ(prompts.size(), 1u) << c.textStart.toStdString();
@@ -254,7 +254,7 @@ TEST_F(ShellTest, DocumentOpenLoadsOnlyAnExistingModeFileWhileConnected) {
     for (const auto& c : cases) {
         if (!c.connected) session.usb().Close(false);
         prompts.clear();
-        sim.ClearReceived();
+        ClearSent();
         view().modeFiles().openDocument(c.path);
         if (c.prompt) {
             ASSERT_EQ(prompts.size(), 1u) << c.path.toStdString();
@@ -292,7 +292,7 @@ TEST_F(ShellTest, ClosingWithChangedParametersOffersToSave) {
         prompts.clear();
         answers = {c.answer};
         chosenFile.clear();  // Yes, then the file dialog is cancelled
-        sim.ClearReceived();
+        ClearSent();
         EXPECT_EQ(frame->close(), c.closes);
         ASSERT_EQ(prompts.size(), 1u);
         EXPECT_EQ(prompts[0].title, "保存?");

@@ -52,7 +52,7 @@ class ShellTest : public ::testing::Test {
         frame->show();
         if (waitForSync) {
             ASSERT_TRUE(WaitForSync());
-            sim.ClearReceived();
+            ClearSent();
         }
     }
 
@@ -72,6 +72,13 @@ class ShellTest : public ::testing::Test {
     CRibbonBar& ribbon() { return frame->ribbon(); }
     CTunerView& view() { return frame->view(); }
     QSlider* slider(int id) { return ribbon().elementAs<QSlider>(id); }
+
+    // Forgets what the processor received, once what the session queued before has gone out: a later
+    // check sees only what came after.
+    void ClearSent() {
+        session.WaitUntilSent(kReplyWait);
+        sim.ClearReceived();
+    }
 
     // The first length bytes of the received payloads with this opcode (USB payloads arrive padded
     // with zeros to 60 bytes), once what the session queued has gone out.

@@ -111,7 +111,7 @@ TEST_F(EffectEqPageTest, BypassCommandWritesTheNegationOfTheSetsBypassWord) {
         CDialogEfx* page = Open(c.index);
         ASSERT_NE(page, nullptr);
         for (int expected : {1, 0}) {
-            sim.ClearReceived();
+            ClearSent();
             view().onCommand(kEqBypassId);
             EXPECT_EQ(Sent(0x09, 9), std::vector<Bytes>{ParameterWrite(c.module, c.address, expected)});
             EXPECT_EQ(page->eqPane()->Bypassed(), expected == 1);
@@ -126,7 +126,7 @@ TEST_F(EffectEqPageTest, ResetSendsTheSetsResetBandsAndRedraws) {
     CDialogEfx* page = Open(kReverbA);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(ListGain(page, 2), GainText(6.0));
-    sim.ClearReceived();
+    ClearSent();
     answers.push_back(QMessageBox::Yes);
 
     view().onCommand(kEqResetId);
@@ -197,7 +197,7 @@ TEST_F(EffectEqPageTest, PanelAndBandEditorCommitEachOthersEdits) {
     ASSERT_NE(page, nullptr);
     CEqPanel* panel = page->pane().Panel();
     constexpr int kBand = 2;
-    sim.ClearReceived();
+    ClearSent();
 
     // Panel to editor: a drag goes out through send_band and into the band list.
     const QPoint marker = QPoint(panel->Plot().left + panel->Band(kBand).markerX,
