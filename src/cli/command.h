@@ -18,9 +18,6 @@ struct Command {
 
 const std::vector<Command>& Commands();
 
-// What a mode file of another version is reported as (the load leaves its error text empty).
-inline constexpr const char* kVersionNotSupported = "Mode file version not support!";
-
 // Prints "dsptune-cli: message" to standard error and returns 1.
 int Fail(const std::string& message);
 bool WantsHelp(const Args& args);

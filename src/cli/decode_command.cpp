@@ -13,6 +13,7 @@
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
 #include "core/state/session.h"
+#include "texts/mode_file_text.h"
 
 namespace dsptune::cli {
 namespace {
@@ -151,10 +152,9 @@ int RunDecode(const Args& args) {
     if (path.empty()) return Fail("decode needs a FILE (try --help)");
 
     Session session;
-    std::string error;
-    IdentityRecord header;
-    if (!LoadModeFile(session, path, &error, &header))
-        return Fail(error.empty() ? kVersionNotSupported : error);
+    const auto loaded = LoadModeFile(session, path);
+    if (!loaded) return Fail(ModeFileErrorText(loaded.failure()));
+    const IdentityRecord& header = *loaded;
 
     const Node document = Node::Object()
                               .Add("identity", Identity(header))

@@ -1,6 +1,7 @@
 #include "cli/command.h"
 #include "core/state/mode_file.h"
 #include "core/state/session.h"
+#include "texts/mode_file_text.h"
 
 namespace dsptune::cli {
 
@@ -8,8 +9,8 @@ int RunDefaultMode(const Args& args) {
     if (args.size() != 1) return Fail("default-mode needs exactly one FILE (try --help)");
     Session session;
     session.device.identity.setProtocolVersion(kSupportedProtocol);
-    std::string error;
-    if (!SaveModeFile(session.device, args[0], &error)) return Fail(error);
+    if (const ModeFileResult saved = SaveModeFile(session.device, args[0]); !saved)
+        return Fail(ModeFileErrorText(saved.failure()));
     return 0;
 }
 

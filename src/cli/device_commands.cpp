@@ -9,6 +9,7 @@
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
 #include "core/state/synchronize.h"
+#include "texts/mode_file_text.h"
 
 namespace dsptune::cli {
 namespace {
@@ -89,8 +90,8 @@ int RunInfo(const Args& args) {
 int RunRead(const Args& args) {
     return WithDevice("read", args, 1, FirstStep::kFullRead, Accept,
                       [](DeviceSession& session, const Args& rest) {
-                          std::string error;
-                          return SaveModeFile(session.core().device, rest[0], &error) ? 0 : Fail(error);
+                          const ModeFileResult saved = SaveModeFile(session.core().device, rest[0]);
+                          return saved ? 0 : Fail(ModeFileErrorText(saved.failure()));
                       });
 }
 
@@ -99,15 +100,14 @@ int RunWrite(const Args& args) {
     const bool verify = TakeFlag(rest, "--verify");
     // The file is checked before connecting, so a bad file fails at once rather than after a full read.
     const auto check = [](const Args& file) -> std::string {
-        std::string error;
-        if (CheckModeFile(file[0], &error)) return {};
-        return error.empty() ? kVersionNotSupported : error;
+        const ModeFileResult checked = CheckModeFile(file[0]);
+        return checked ? std::string() : ModeFileErrorText(checked.failure());
     };
     return WithDevice(
         "write", rest, 1, FirstStep::kFullRead, check, [&](DeviceSession& session, const Args& file) {
+            if (const auto loaded = LoadModeFile(session.core(), file[0]); !loaded)
+                return Fail(ModeFileErrorText(loaded.failure()));
             std::string error;
-            if (!LoadModeFile(session.core(), file[0], &error))
-                return Fail(error.empty() ? kVersionNotSupported : error);
             const Image written = session.core().device.image;
             if (!session.FullWrite(PendingSlotFromFileName(file[0]), &error))
                 return Fail(

@@ -7,6 +7,7 @@
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/synchronize.h"
+#include "texts/version_mismatch_text.h"
 
 namespace dsptune::cli {
 
@@ -87,7 +88,7 @@ std::string DeviceSession::FailureText(const SyncOutcome& outcome) {
         case SyncResult::kNoAnswer:
             return "the processor did not answer";
         case SyncResult::kVersionMismatch:
-            return VersionMismatchText(session_.device);
+            return VersionMismatchText(session_.device.identity);
         case SyncResult::kImageIncomplete:
             return "the parameter image arrived incomplete: no whole reply for the chunks at " + outcome.what;
         case SyncResult::kNotAcknowledged:

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -95,6 +96,20 @@ int Parse(int argc, char** argv, Arguments& args) {
     return -1;
 }
 
+std::string StartFailureText(const dsptune::ServerStartFailure& failure, const Arguments& args) {
+    using Kind = dsptune::ServerStartFailure::Kind;
+    switch (failure.kind) {
+        case Kind::kBadAddress:
+            return "invalid bind address " + args.bind;
+        case Kind::kNoPipe:
+            return std::string("pipe: ") + std::strerror(failure.systemError);
+        case Kind::kCannotListen:
+            return "cannot listen on " + args.bind + ":" + std::to_string(args.port) + ": " +
+                   std::strerror(failure.systemError);
+    }
+    return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,8 +128,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);
     });
-    if (!server.Start()) {
-        std::fprintf(stderr, "dsptune-sim: %s\n", server.error().c_str());
+    if (const auto started = server.Start(); !started) {
+        std::fprintf(stderr, "dsptune-sim: %s\n", StartFailureText(started.failure(), args).c_str());
         return kExitFailure;
     }
     std::printf("dsptune-sim: %s listening on %s:%u\n", args.options.model.c_str(), args.bind.c_str(),

@@ -55,7 +55,7 @@ class EndToEndCliServed : public EndToEndCli {
   protected:
     void SetUp() override {
         EndToEndCli::SetUp();
-        ASSERT_EQ(server.Start(), 1);
+        ASSERT_TRUE(server.Start());
     }
     SimulatedProcessor processor;
     WireLog wireLog{processor};
@@ -85,11 +85,12 @@ TEST_F(EndToEndCliServed, WriteOfAnUnloadableFileFailsBeforeConnecting) {
         std::fstream patch(other, std::ios::binary | std::ios::in | std::ios::out);
         patch.put(char(17));
     }
+    const std::string missing = (dir / "missing.mode").string();
     const struct {
         std::string path;
-        const char* text;
+        std::string text;
     } cases[] = {
-        {(dir / "missing.mode").string(), "Can't write to file:"},
+        {missing, "Can't write to file: " + missing + " Probaby it is write protected."},
         {other, "Mode file version not support!"},
     };
     for (const auto& c : cases) {
@@ -144,8 +145,8 @@ TEST_F(EndToEndCli, HostsThatRefuseStaySilentOrAnswerGarbage) {
     garbage.SetFault(SimFault::kGarbage);
     SimTcpServer silentHost(silent, "127.0.0.1", 0, [](const std::string&) {});
     SimTcpServer garbageHost(garbage, "127.0.0.1", 0, [](const std::string&) {});
-    ASSERT_EQ(silentHost.Start(), 1);
-    ASSERT_EQ(garbageHost.Start(), 1);
+    ASSERT_TRUE(silentHost.Start());
+    ASSERT_TRUE(garbageHost.Start());
 
     struct Case {
         const char* name;

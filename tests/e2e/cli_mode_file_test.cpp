@@ -89,10 +89,14 @@ TEST_F(CliModeFile, FilesThatAreNoModeFilesAreRefusedInOneLine) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{"decode", damaged}, "its parameter records break at image offset 3389 (file byte 3449)"},
-        {{"write", damaged}, "its parameter records break at image offset 3389 (file byte 3449)"},
-        {{"decode", twice}, "Mode file is too long: 7156 bytes"},
-        {{"write", twice}, "Mode file is too long: 7156 bytes"},
+        {{"decode", damaged},
+         "Mode file is damaged: its parameter records break at image offset 3389 (file byte 3449): " +
+             damaged},
+        {{"write", damaged},
+         "Mode file is damaged: its parameter records break at image offset 3389 (file byte 3449): " +
+             damaged},
+        {{"decode", twice}, "Mode file is too long: 7156 bytes, a mode file has 3578: " + twice},
+        {{"write", twice}, "Mode file is too long: 7156 bytes, a mode file has 3578: " + twice},
         {{"decode", folder}, "Can't load " + folder + ": it is a directory, not a mode file"},
         {{"write", folder}, "Can't load " + folder + ": it is a directory, not a mode file"},
         {{"decode", fifo}, "Can't load " + fifo + ": it is a FIFO, not a mode file"},
@@ -122,16 +126,18 @@ TEST_F(CliModeFile, ErrorsAreOneLineAndNonZero) {
     const std::string wrong = (dir / "wrong.mode").string();
     std::ofstream(wrong, std::ios::binary) << std::string("\x11\0\0\0", 4) << std::string(3574, '\0');
 
+    const std::string noFolder = (dir / "no" / "such" / "dir.mode").string();
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::string message;
     };
     const Case cases[] = {
-        {{"decode", missing}, "Can't write to file:"},
+        {{"decode", missing}, "Can't write to file: " + missing + " Probaby it is write protected."},
         {{"decode", wrong}, "Mode file version not support!"},
         {{"decode"}, "needs a FILE"},
         {{"default-mode"}, "exactly one FILE"},
-        {{"default-mode", (dir / "no" / "such" / "dir.mode").string()}, "Errcode="},
+        {{"default-mode", noFolder},
+         "Errcode=2,Can't write to file: " + noFolder + " Probaby it is write protected."},
         {{"frobnicate"}, "unknown command"},
         {{}, "no command given"},
         // arguments are checked before any connection is tried

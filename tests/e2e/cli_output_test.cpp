@@ -24,7 +24,7 @@ constexpr const char* kCli = "src/cli/dsptune-cli";
 
 class CliOutput : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_EQ(server.Start(), 1); }
+    void SetUp() override { ASSERT_TRUE(server.Start()); }
 
     ProgramResult Run(std::vector<std::string> args) {
         for (const char* a : {"--host", "127.0.0.1", "--port"}) args.push_back(a);

@@ -158,8 +158,7 @@ TEST_F(EndToEndCli, FailedReadsSayWhatWentWrong) {
         olderHost(older, "127.0.0.1", 0, quiet), busyHost(busy, "127.0.0.1", 0, [&](const std::string&line) {
             if (line.rfind("accepted", 0) == 0) busyAccepted = true;
         });
-    for (SimTcpServer* host : {&silentHost, &droppingHost, &olderHost, &busyHost})
-        ASSERT_EQ(host->Start(), 1);
+    for (SimTcpServer* host : {&silentHost, &droppingHost, &olderHost, &busyHost}) ASSERT_TRUE(host->Start());
     const int firstClient = ConnectToLoopback(busyHost.port());
     ASSERT_GE(firstClient, 0);
     ASSERT_TRUE(Eventually([&] { return busyAccepted.load(); }));

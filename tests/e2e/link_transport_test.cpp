@@ -9,6 +9,7 @@
 #include "core/state/session.h"
 #include "core/state/synchronize.h"
 #include "e2e_support.h"
+#include "texts/version_mismatch_text.h"
 
 namespace dsptune::testing {
 namespace {
@@ -62,7 +63,7 @@ TEST_P(EndToEndTransport, WrongProtocolVersionGivesTwoIdentityRoundsAndTheMismat
     EXPECT_EQ(SynchronizeData(session).result, SyncResult::kVersionMismatch);
     const std::vector<Bytes> expected = Concat({IdentityRequests(), IdentityRequests()});
     EXPECT_EQ(ReceivedAtLeast(expected.size()), OnWire(expected));
-    EXPECT_EQ(VersionMismatchText(session.device), "E:ROWAN_11 通信版本不匹配!");
+    EXPECT_EQ(VersionMismatchText(session.device.identity), "E:ROWAN_11 通信版本不匹配!");
     EXPECT_FALSE(session.link.sessionReady);
 }
 

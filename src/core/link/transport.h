@@ -5,10 +5,9 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <span>
-#include <utility>
-#include <variant>
+
+#include "core/dsp/expected.h"
 
 namespace dsptune {
 
@@ -30,36 +29,9 @@ struct LinkFailure {
     int systemError = 0;  // errno where the system gave one, 0 otherwise
 };
 
-// A value of T or the failure that prevented it (an expected-style result).
+// A value of T or the link failure that prevented it.
 template <class T>
-class Result {
-  public:
-    Result(T value) : state_(std::move(value)) {}
-    Result(LinkFailure failure) : state_(failure) {}
-
-    explicit operator bool() const { return std::holds_alternative<T>(state_); }
-    const T& operator*() const { return std::get<T>(state_); }
-    T value_or(T other) const { return *this ? **this : other; }
-    LinkFailure failure() const { return std::get<LinkFailure>(state_); }
-    LinkError error() const { return failure().error; }
-
-  private:
-    std::variant<T, LinkFailure> state_;
-};
-
-template <>
-class Result<void> {
-  public:
-    Result() = default;
-    Result(LinkFailure failure) : failure_(failure) {}
-
-    explicit operator bool() const { return !failure_; }
-    LinkFailure failure() const { return *failure_; }
-    LinkError error() const { return failure_->error; }
-
-  private:
-    std::optional<LinkFailure> failure_;
-};
+using Result = Expected<T, LinkFailure>;
 
 // Which side of the processor a payload is for: the processor itself (TCP channel 0x81) or the plug
 // controller behind it (TCP channel 0x80, USB opcode 18).

@@ -62,20 +62,16 @@ SimTcpServer::~SimTcpServer() {
     Stop();
 }
 
-int SimTcpServer::Start() {
-    if (acceptThread_.joinable()) return 1;
+Expected<void, ServerStartFailure> SimTcpServer::Start() {
+    using Kind = ServerStartFailure::Kind;
+    if (acceptThread_.joinable()) return {};
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(requestedPort_);
-    if (inet_pton(AF_INET, bindAddress_.c_str(), &address.sin_addr) != 1) {
-        error_ = "invalid bind address " + bindAddress_;
-        return 0;
-    }
+    if (inet_pton(AF_INET, bindAddress_.c_str(), &address.sin_addr) != 1)
+        return ServerStartFailure{Kind::kBadAddress};
     int wake[2];
-    if (pipe(wake) != 0) {
-        error_ = std::string("pipe: ") + strerror(errno);
-        return 0;
-    }
+    if (pipe(wake) != 0) return ServerStartFailure{Kind::kNoPipe, errno};
     wakeRead_ = wake[0];
     wakeWrite_ = wake[1];
     listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -83,12 +79,11 @@ int SimTcpServer::Start() {
     if (listenFd_ < 0 || setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
         bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(listenFd_, kListenBacklog) != 0) {
-        error_ = "cannot listen on " + bindAddress_ + ":" + std::to_string(requestedPort_) + ": " +
-                 strerror(errno);
+        const int error = errno;
         CloseFd(listenFd_);
         CloseFd(wakeRead_);
         CloseFd(wakeWrite_);
-        return 0;
+        return ServerStartFailure{Kind::kCannotListen, error};
     }
     socklen_t size = sizeof address;
     getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &size);
@@ -96,7 +91,7 @@ int SimTcpServer::Start() {
     stopping_ = false;
     processor_.SetUnsolicitedSink([this](const Bytes& payload) { SendUnsolicited(payload); });
     acceptThread_ = std::thread([this] { AcceptLoop(); });
-    return 1;
+    return {};
 }
 
 void SimTcpServer::Stop() {

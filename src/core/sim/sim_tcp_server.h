@@ -12,9 +12,21 @@
 #include <string>
 #include <thread>
 
+#include "core/dsp/expected.h"
 #include "core/sim/simulated_processor.h"
 
 namespace dsptune {
+
+// Why the server could not start.
+struct ServerStartFailure {
+    enum class Kind {
+        kBadAddress,    // the bind address is no dotted IPv4 address
+        kNoPipe,        // the wake-up pipe could not be made (systemError)
+        kCannotListen,  // the socket could not be made, bound or put to listen (systemError)
+    };
+    Kind kind;
+    int systemError = 0;
+};
 
 class SimTcpServer {
   public:
@@ -28,13 +40,12 @@ class SimTcpServer {
     SimTcpServer(const SimTcpServer&) = delete;
     SimTcpServer& operator=(const SimTcpServer&) = delete;
 
-    // Binds, listens and starts serving. Returns 1 on success, 0 on failure (error() says why).
-    int Start();
+    // Binds, listens and starts serving; a server that serves already succeeds at once.
+    Expected<void, ServerStartFailure> Start();
     // Closes the client and the listening socket and joins the threads; safe to call twice.
     void Stop();
     // The bound port once Start succeeded (the chosen one for port 0), else 0.
     uint16_t port() const { return boundPort_; }
-    const std::string& error() const { return error_; }
 
   private:
     void AcceptLoop();
@@ -51,7 +62,6 @@ class SimTcpServer {
     uint16_t requestedPort_;
     uint16_t boundPort_ = 0;
     LogSink log_;
-    std::string error_;
 
     int listenFd_ = -1;
     int wakeRead_ = -1, wakeWrite_ = -1;  // a pipe made readable by Stop to wake every poll

@@ -18,15 +18,14 @@ namespace fs = std::filesystem;
 constexpr int kMaxLinkHops = 40;
 constexpr int kTemporaryNameAttempts = 100;
 
-// What a file of this mode is when it is not a regular file; nullptr for a regular file.
-const char* NonRegularKind(mode_t mode) {
-    if (S_ISREG(mode)) return nullptr;
-    if (S_ISDIR(mode)) return "a directory";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode)) return "a character device";
-    if (S_ISBLK(mode)) return "a block device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "a special file";
+FileType TypeOf(mode_t mode) {
+    if (S_ISREG(mode)) return FileType::kRegular;
+    if (S_ISDIR(mode)) return FileType::kDirectory;
+    if (S_ISFIFO(mode)) return FileType::kFifo;
+    if (S_ISCHR(mode)) return FileType::kCharacterDevice;
+    if (S_ISBLK(mode)) return FileType::kBlockDevice;
+    if (S_ISSOCK(mode)) return FileType::kSocket;
+    return FileType::kOther;
 }
 
 // Owns an open file descriptor.
@@ -119,14 +118,14 @@ FileRead ReadRegularFile(const std::string& path, size_t limit) {
         result.openError = errno;
         return result;
     }
-    if ((result.kind = NonRegularKind(status.st_mode))) return result;
+    if ((result.type = TypeOf(status.st_mode)) != FileType::kRegular) return result;
     Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     // Looked at again once open: the path may name something else by now.
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0) {
         result.openError = errno;
         return result;
     }
-    if ((result.kind = NonRegularKind(status.st_mode))) return result;
+    if ((result.type = TypeOf(status.st_mode)) != FileType::kRegular) return result;
     result.size = uintmax_t(status.st_size);
 
     result.bytes.resize(limit);
@@ -149,8 +148,8 @@ FileWrite ReplaceRegularFile(const std::string& path, std::span<const uint8_t> b
     const bool exists = ::stat(target.c_str(), &status) == 0;
     if (!exists && errno != ENOENT) return {errno};
     if (exists) {
-        if (const char* kind = NonRegularKind(status.st_mode)) return {0, kind};
-        if (const int error = WriteProtection(target, status)) return {error};
+        if (const FileType type = TypeOf(status.st_mode); type != FileType::kRegular) return {0, type};
+        if (const int error = WriteProtection(target, status)) return {error, FileType::kRegular, true};
     }
 
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");

@@ -9,12 +9,15 @@
 
 namespace dsptune {
 
+// What a path names.
+enum class FileType { kRegular, kDirectory, kFifo, kCharacterDevice, kBlockDevice, kSocket, kOther };
+
 struct FileRead {
-    std::vector<uint8_t> bytes;  // at most the limit asked for
-    uintmax_t size = 0;          // the file's size when it was opened
-    int openError = 0;           // errno when the file could not be found or opened
-    int readError = 0;           // errno when reading failed
-    const char* kind = nullptr;  // what the path names when it is not a regular file ("a FIFO")
+    std::vector<uint8_t> bytes;          // at most the limit asked for
+    uintmax_t size = 0;                  // the file's size when it was opened
+    int openError = 0;                   // errno when the file could not be found or opened
+    int readError = 0;                   // errno when reading failed
+    FileType type = FileType::kRegular;  // what the path names; nothing is read unless a regular file
 };
 
 // Up to limit bytes of the regular file at path, following symbolic links. The path is checked
@@ -22,15 +25,17 @@ struct FileRead {
 FileRead ReadRegularFile(const std::string& path, size_t limit);
 
 struct FileWrite {
-    int error = 0;               // errno of the step that failed
-    const char* kind = nullptr;  // what the path names when it is not a regular file
+    int error = 0;                       // errno of the step that failed
+    FileType type = FileType::kRegular;  // what the target is; nothing is written unless a regular file
+    bool writeProtected = false;         // the existing target may not be written (error says why)
 };
 
 // Writes bytes to the regular file at path, or creates it. A symbolic link is followed to the file it
 // names, which is replaced and the link kept. The bytes go to a new file of an unpredictable name in
 // that file's folder, created exclusively so that nothing already there is followed or replaced, and
 // synced to disk before it is renamed over the target; the target's permissions are kept. A target
-// that may not be written is refused (EACCES) and kept, and a failed write leaves it as it was.
+// that may not be written is refused (writeProtected; EACCES when its write bits are clear) and kept,
+// and a failed write leaves it as it was.
 FileWrite ReplaceRegularFile(const std::string& path, std::span<const uint8_t> bytes);
 
 }  // namespace dsptune

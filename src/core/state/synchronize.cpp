@@ -230,12 +230,4 @@ bool ProtocolVersionMatches(const DeviceState& device) {
     return device.identity.protocolVersion() == kSupportedProtocol;
 }
 
-std::string VersionMismatchText(const DeviceState& device) {
-    const IdentityRecord& identity = device.identity;
-    char text[96];
-    std::snprintf(text, sizeof text, "E:%s_%02x 通信版本不匹配!", identity.modelName().c_str(),
-                  unsigned(identity.protocolVersion()));
-    return text;
-}
-
 }  // namespace dsptune

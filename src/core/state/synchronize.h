@@ -68,7 +68,4 @@ void StoreIntoCurrentSlot(Session& session);
 // True when the processor reported the protocol version this program speaks (20).
 bool ProtocolVersionMatches(const DeviceState& device);
 
-// "E:<model>_<version in hex> 通信版本不匹配!" from the device's identity record.
-std::string VersionMismatchText(const DeviceState& device);
-
 }  // namespace dsptune

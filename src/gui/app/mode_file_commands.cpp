@@ -14,18 +14,20 @@
 #include "gui/app/sync_dialog.h"
 #include "gui/app/user_prompts.h"
 #include "gui/shared/language.h"
+#include "texts/mode_file_text.h"
 
 namespace dsptune {
 namespace {
 
 constexpr TextPair kConnectFirst{"请先连接设备!", "Please connect device!"};
 
-void ShowFileError(QWidget* owner, const std::string& error) {
-    Prompt(owner, QString::fromStdString(error), QStringLiteral("Can't write to file"), QMessageBox::Warning);
+void ShowFileError(QWidget* owner, const ModeFileError& error) {
+    Prompt(owner, QString::fromStdString(ModeFileErrorText(error)), QStringLiteral("Can't write to file"),
+           QMessageBox::Warning);
 }
 
 void ShowVersionNotSupported(QWidget* owner) {
-    Prompt(owner, QStringLiteral("Mode file version not support!"), QStringLiteral("Info"),
+    Prompt(owner, QString::fromUtf8(kModeFileVersionNotSupported), QStringLiteral("Info"),
            QMessageBox::Information);
 }
 
@@ -38,15 +40,18 @@ bool ConnectedOrNotice(const LinkState& link) {
 }  // namespace
 
 bool CModeFileCommands::load(const QString& path) {
-    std::string error;
-    if (LoadModeFile(session_, path.toStdString(), &error) == 1) return true;
-    if (!error.empty() && QFileInfo(path).isReadable()) {
+    const auto loaded = LoadModeFile(session_, path.toStdString());
+    if (loaded) return true;
+    const ModeFileError& error = loaded.failure();
+    const bool otherVersion = error.kind == ModeFileError::Kind::kVersion;
+    if (!otherVersion && QFileInfo(path).isReadable()) {
         // A file that opens but is too short for a whole parameter set: its own text, not the
         // open-error box.
-        Prompt(owner_, QString::fromStdString(error), QStringLiteral("Info"), QMessageBox::Information);
+        Prompt(owner_, QString::fromStdString(ModeFileErrorText(error)), QStringLiteral("Info"),
+               QMessageBox::Information);
         return false;
     }
-    if (!error.empty()) ShowFileError(owner_, error);
+    if (!otherVersion) ShowFileError(owner_, error);
     ShowVersionNotSupported(owner_);
     return false;
 }
@@ -80,9 +85,8 @@ void CModeFileCommands::storeAndWrite(const QString& path) {
     LinkState& link = session_.link;
     link.parametersModified = false;
     SendBytes(session_.transport(), {op::kStoreSlot, link.currentModeSlot.load(), -1});
-    std::string error;
-    if (SaveModeFile(session_.device, path.toStdString(), &error) != 1) {
-        ShowFileError(owner_, error);
+    if (const ModeFileResult saved = SaveModeFile(session_.device, path.toStdString()); !saved) {
+        ShowFileError(owner_, saved.failure());
         return;
     }
     addRecent(path);

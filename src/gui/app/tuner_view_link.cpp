@@ -14,6 +14,7 @@
 #include "gui/app/tuner_view.h"
 #include "gui/app/user_prompts.h"
 #include "gui/shared/language.h"
+#include "texts/version_mismatch_text.h"
 
 namespace dsptune {
 namespace {
@@ -84,7 +85,8 @@ void CTunerView::onSyncDone(const SyncFinishedEvent& event) {
             if (event.direction == SyncDirection::kWrite) return warn(Tr(kWriteIncomplete) + what);
             return dropConnection(Tr(kNoAnswer), false);
         case SyncResult::kVersionMismatch:
-            return dropConnection(QString::fromStdString(VersionMismatchText(session_.device)), true);
+            return dropConnection(QString::fromStdString(VersionMismatchText(session_.device.identity)),
+                                  true);
         case SyncResult::kNoAnswer:
             return dropConnection(Tr(kNoAnswer), false);
         case SyncResult::kLinkLost:

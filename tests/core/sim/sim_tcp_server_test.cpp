@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -95,7 +96,7 @@ Bytes Text(const char* text) {
 
 class SimTcpServerTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_EQ(server.Start(), 1) << server.error(); }
+    void SetUp() override { ASSERT_TRUE(server.Start()); }
 
     std::vector<std::string> LogLines() {
         std::lock_guard guard(logLock);
@@ -119,6 +120,28 @@ TEST_F(SimTcpServerTest, AnswersAFramedRequestWithAFramedReply) {
     EXPECT_EQ(client.ReadFrames(1),
               std::vector<Bytes>{Device({op::kProtocolVersion, 20, 0, 0, 0, 0, 0, 0, 0})});
     EXPECT_EQ(sim.Received(), std::vector<Bytes>{Bytes{op::kProtocolVersion}});
+}
+
+// A server that cannot listen says why: the address is no IPv4 address, or the system refused a step.
+TEST_F(SimTcpServerTest, AServerThatCannotListenSaysWhy) {
+    using Kind = ServerStartFailure::Kind;
+    const struct {
+        const char* address;
+        uint16_t port;
+        Kind kind;
+        int systemError;
+    } cases[] = {
+        {"localhost", 0, Kind::kBadAddress, 0},
+        {"127.0.0.1", server.port(), Kind::kCannotListen, EADDRINUSE},  // the fixture's server listens there
+    };
+    for (const auto& c : cases) {
+        SimTcpServer other(sim, c.address, c.port, [](const std::string&) {});
+        const auto started = other.Start();
+        ASSERT_FALSE(started) << c.address;
+        EXPECT_EQ(started.failure().kind, c.kind) << c.address;
+        EXPECT_EQ(started.failure().systemError, c.systemError) << c.address;
+        EXPECT_EQ(other.port(), 0) << c.address;
+    }
 }
 
 TEST_F(SimTcpServerTest, ASecondClientHearsTheBusyMarkerAndIsClosed) {

@@ -20,9 +20,17 @@
 #include "support/scratch_folder.h"
 
 namespace dsptune {
+
+// Readable failure messages for the structured errors below.
+void PrintTo(const ModeFileError& e, std::ostream* out) {
+    *out << "{kind " << int(e.kind) << ", " << e.path << ", systemError " << e.systemError << ", size "
+         << e.size << ", offset " << e.offset << ", type " << int(e.type) << "}";
+}
+
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = ModeFileError::Kind;
 
 class ModeFiles : public testing::CoreTest {
   protected:
@@ -44,7 +52,7 @@ TEST_F(ModeFiles, SaveWritesHeaderThenImageWithTheEqBlockCopiedIn) {
     session.device.image[3517] = 0x99;  // a DSP edit
     const fs::path path = dir / "a.mode";
     Write(path, Bytes{1, 2, 3});  // an older file of that name is replaced
-    ASSERT_EQ(SaveModeFile(session.device, path.string()), 1);
+    ASSERT_TRUE(SaveModeFile(session.device, path.string()));
 
     const Bytes bytes = Read(path);
     ASSERT_EQ(bytes.size(), kModeFileSize);
@@ -57,14 +65,14 @@ TEST_F(ModeFiles, SaveWritesHeaderThenImageWithTheEqBlockCopiedIn) {
 TEST_F(ModeFiles, LoadRestoresTheImageAndDecodesIt) {
     const fs::path path = dir / "b.mode";
     session.device.image[2003] = 7;  // music pitch +2
-    ASSERT_EQ(SaveModeFile(session.device, path.string()), 1);
+    ASSERT_TRUE(SaveModeFile(session.device, path.string()));
     const Image saved = session.device.image;
 
     session.ResetDeviceState();
     ASSERT_NE(session.device.image, saved);
-    IdentityRecord header;
-    ASSERT_EQ(LoadModeFile(session, path.string(), nullptr, &header), 1);
-    EXPECT_EQ(header.protocolVersion(), 20u);
+    const auto header = LoadModeFile(session, path.string());
+    ASSERT_TRUE(header);
+    EXPECT_EQ((*header).protocolVersion(), 20u);
     // The header does not replace the device's identity.
     EXPECT_EQ(session.device.identity.protocolVersion(), 17u);
     EXPECT_EQ(session.device.image, saved);
@@ -77,15 +85,15 @@ TEST_F(ModeFiles, LoadRestoresTheImageAndDecodesIt) {
 // byte and the unused bytes 1415..1421 come back from the file, not from the previous image.
 TEST_F(ModeFiles, LoadThenSaveKeepsEveryEqBlockByte) {
     const fs::path path = dir / "eq.mode";
-    ASSERT_EQ(SaveModeFile(session.device, path.string()), 1);
+    ASSERT_TRUE(SaveModeFile(session.device, path.string()));
     Bytes bytes = Read(path);
     const size_t offsets[] = {0, 1357, 1358, 1409, 1413, 1414, 1415, 1418, 1421};
     for (size_t offset : offsets) bytes[60 + offset] = uint8_t(0x50 + offset % 0x80);
     Write(path, bytes);
 
     session.ResetDeviceState();
-    ASSERT_EQ(LoadModeFile(session, path.string()), 1);
-    ASSERT_EQ(SaveModeFile(session.device, path.string()), 1);
+    ASSERT_TRUE(LoadModeFile(session, path.string()));
+    ASSERT_TRUE(SaveModeFile(session.device, path.string()));
     const Bytes saved = Read(path);
     for (size_t offset : offsets) EXPECT_EQ(saved[60 + offset], bytes[60 + offset]) << offset;
 }
@@ -93,19 +101,19 @@ TEST_F(ModeFiles, LoadThenSaveKeepsEveryEqBlockByte) {
 TEST_F(ModeFiles, LoadClampsTheInputSourceToTheConnectedModel) {
     const fs::path path = dir / "c.mode";
     session.device.image[2017] = 7;
-    ASSERT_EQ(SaveModeFile(session.device, path.string()), 1);
+    ASSERT_TRUE(SaveModeFile(session.device, path.string()));
 
     session.device.identity.setModelName("rowan");
-    ASSERT_EQ(LoadModeFile(session, path.string()), 1);
+    ASSERT_TRUE(LoadModeFile(session, path.string()));
     EXPECT_EQ(session.device.image[2017], 0);
     session.device.identity.setModelName("Unknown");
-    ASSERT_EQ(LoadModeFile(session, path.string()), 1);
+    ASSERT_TRUE(LoadModeFile(session, path.string()));
     EXPECT_EQ(session.device.image[2017], 7);
 }
 
 TEST_F(ModeFiles, BadFilesLeaveTheImageUntouched) {
     const fs::path good = dir / "good.mode";
-    ASSERT_EQ(SaveModeFile(session.device, good.string()), 1);
+    ASSERT_TRUE(SaveModeFile(session.device, good.string()));
     const Bytes valid = Read(good);
 
     Bytes otherVersion = valid;
@@ -129,47 +137,48 @@ TEST_F(ModeFiles, BadFilesLeaveTheImageUntouched) {
     struct Case {
         const char* name;
         Bytes bytes;
-        std::string error;  // the text to show; empty for another version, which the caller reports
+        Kind kind;
+        uintmax_t size;  // the file's size, as the error reports it (0 where it reports none)
+        size_t offset;   // where the records break (kDamaged)
     };
     const Case cases[] = {
-        {"version.mode", otherVersion, ""},
-        {"header.mode", headerOnly, "Mode file is truncated: 60 of 3578 bytes:\n" + in("header.mode")},
-        {"short.mode", shortImage, "Mode file is truncated: 3577 of 3578 bytes:\n" + in("short.mode")},
-        {"tiny.mode", tiny, "Mode file is truncated: 2 of 3578 bytes:\n" + in("tiny.mode")},
-        {"twice.mode", twice, "Mode file is too long: 7156 bytes, a mode file has 3578: " + in("twice.mode")},
-        {"longer.mode", longer,
-         "Mode file is too long: 3579 bytes, a mode file has 3578: " + in("longer.mode")},
-        {"count.mode", firstCount, "Mode file is damaged: its parameter records break at image offset "},
-        {"past.mode", pastTheEnd,
-         "Mode file is damaged: its parameter records break at image offset 3389 (file byte 3449): " +
-             in("past.mode")},
-        {"left.mode", leftOver,
-         "Mode file is damaged: its parameter records break at image offset 3517 (file byte 3577): " +
-             in("left.mode")},
+        {"version.mode", otherVersion, Kind::kVersion, 0, 0},
+        {"header.mode", headerOnly, Kind::kTruncated, 60, 0},
+        {"short.mode", shortImage, Kind::kTruncated, 3577, 0},
+        {"tiny.mode", tiny, Kind::kTruncated, 2, 0},
+        {"twice.mode", twice, Kind::kTooLong, 7156, 0},
+        {"longer.mode", longer, Kind::kTooLong, 3579, 0},
+        {"count.mode", firstCount, Kind::kDamaged, 3578, 3333},
+        {"past.mode", pastTheEnd, Kind::kDamaged, 3578, 3389},
+        {"left.mode", leftOver, Kind::kDamaged, 3578, 3517},
     };
     for (const Case& c : cases) {
         Write(dir / c.name, c.bytes);
         session.device.image.fill(0xA5);
-        std::string error = "unset";
-        EXPECT_EQ(LoadModeFile(session, in(c.name), &error), 0) << c.name;
-        EXPECT_EQ(error.substr(0, c.error.empty() ? std::string::npos : c.error.size()), c.error) << c.name;
+        const ModeFileError expected{.kind = c.kind, .path = in(c.name), .size = c.size, .offset = c.offset};
+        const auto loaded = LoadModeFile(session, in(c.name));
+        ASSERT_FALSE(loaded) << c.name;
+        EXPECT_EQ(loaded.failure(), expected) << c.name;
         EXPECT_TRUE(std::all_of(session.device.image.begin(), session.device.image.end(), [](uint8_t b) {
             return b == 0xA5;
         })) << c.name;
-        EXPECT_FALSE(CheckModeFile(in(c.name))) << c.name;
+        const ModeFileResult checked = CheckModeFile(in(c.name));
+        ASSERT_FALSE(checked) << c.name;
+        EXPECT_EQ(checked.failure(), expected) << c.name;
     }
 
-    std::string error;
     const fs::path missing = dir / "missing.mode";
-    EXPECT_EQ(LoadModeFile(session, missing.string(), &error), 0);
-    EXPECT_EQ(error, "Can't write to file:\n" + missing.string() + "\nProbaby it is write protected.");
+    const auto loaded = LoadModeFile(session, missing.string());
+    ASSERT_FALSE(loaded);
+    EXPECT_EQ(loaded.failure(),
+              (ModeFileError{.kind = Kind::kCannotOpen, .path = missing.string(), .systemError = ENOENT}));
 }
 
 // What is not a regular file is named and never read: a FIFO with a whole mode file waiting in it
 // neither blocks the load nor loses its contents.
 TEST_F(ModeFiles, LoadRefusesWhatIsNotARegularFile) {
     const fs::path good = dir / "good.mode";
-    ASSERT_EQ(SaveModeFile(session.device, good.string()), 1);
+    ASSERT_TRUE(SaveModeFile(session.device, good.string()));
     const Bytes valid = Read(good);
     const fs::path fifo = dir / "fifo.mode", folder = dir / "folder.mode", link = dir / "link.mode";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
@@ -180,9 +189,11 @@ TEST_F(ModeFiles, LoadRefusesWhatIsNotARegularFile) {
 
     const struct {
         fs::path path;
-        const char* kind;
-    } cases[] = {
-        {fifo, "a FIFO"}, {folder, "a directory"}, {link, "a FIFO"}, {"/dev/null", "a character device"}};
+        FileType type;
+    } cases[] = {{fifo, FileType::kFifo},
+                 {folder, FileType::kDirectory},
+                 {link, FileType::kFifo},
+                 {"/dev/null", FileType::kCharacterDevice}};
     size_t waiting = 0;
     for (const auto& c : cases) {
         if (fs::is_fifo(c.path)) {
@@ -190,9 +201,10 @@ TEST_F(ModeFiles, LoadRefusesWhatIsNotARegularFile) {
             waiting += valid.size();
         }
         session.device.image.fill(0xA5);
-        std::string error;
-        EXPECT_EQ(LoadModeFile(session, c.path.string(), &error), 0) << c.path;
-        EXPECT_EQ(error, "Can't load " + c.path.string() + ": it is " + c.kind + ", not a mode file");
+        const auto loaded = LoadModeFile(session, c.path.string());
+        ASSERT_FALSE(loaded) << c.path;
+        EXPECT_EQ(loaded.failure(),
+                  (ModeFileError{.kind = Kind::kNotAModeFile, .path = c.path.string(), .type = c.type}));
         EXPECT_EQ(session.device.image[0], 0xA5) << c.path;
     }
     Bytes left(waiting + 1);
@@ -226,25 +238,35 @@ TEST_F(ModeFiles, FailedSaveKeepsTheExistingFile) {
     const fs::path path = dir / "keep.mode";
     Write(path, Bytes{1, 2, 3});
 
-    std::string error;
-    {
-        const FileSizeLimit noRoom(100);
-        EXPECT_EQ(SaveModeFile(session.device, path.string(), &error), 0);
-    }
-    EXPECT_EQ(Read(path), (Bytes{1, 2, 3}));
-    EXPECT_EQ(error, "Errcode=" + std::to_string(EFBIG) + ",Can't write to file:\n" + path.string() +
-                         "\nProbaby it is write protected.");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no file left over
-
-    EXPECT_EQ(SaveModeFile(session.device, (dir / "no-such-dir" / "x.mode").string(), &error), 0);
-
     const fs::path readOnly = dir / "read-only.mode";
     Write(readOnly, Bytes{4, 5, 6});
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(SaveModeFile(session.device, readOnly.string(), &error), 0);
-    EXPECT_EQ(Read(readOnly), (Bytes{4, 5, 6}));
-    EXPECT_EQ(error, "Errcode=" + std::to_string(EACCES) + ",Can't write to file:\n" + readOnly.string() +
-                         "\nProbaby it is write protected.");
+    const fs::path noFolder = dir / "no-such-dir" / "x.mode";
+    const struct {
+        fs::path path;
+        rlim_t sizeLimit;  // no file may grow past this during the save
+        Kind kind;
+        int systemError;
+        Bytes kept;  // what the target holds afterwards; empty where there is none
+    } cases[] = {
+        {path, 100, Kind::kWriteFailed, EFBIG, {1, 2, 3}},
+        {noFolder, RLIM_INFINITY, Kind::kWriteFailed, ENOENT, {}},
+        {readOnly, RLIM_INFINITY, Kind::kWriteProtected, EACCES, {4, 5, 6}},
+    };
+    for (const auto& c : cases) {
+        ModeFileResult saved;
+        {
+            const FileSizeLimit limit(c.sizeLimit);
+            saved = SaveModeFile(session.device, c.path.string());
+        }
+        ASSERT_FALSE(saved) << c.path;
+        EXPECT_EQ(saved.failure(),
+                  (ModeFileError{.kind = c.kind, .path = c.path.string(), .systemError = c.systemError}));
+        if (!c.kept.empty()) {
+            EXPECT_EQ(Read(c.path), c.kept) << c.path;
+        }
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);  // no file left over
 }
 
 // What already lies beside the target, e.g. at the name "<target>.part", is neither followed nor
@@ -257,7 +279,7 @@ TEST_F(ModeFiles, SaveLeavesOtherFilesInTheFolderAlone) {
     fs::create_directory(dir / "c.mode.part");
 
     for (const char* name : {"a.mode", "b.mode", "c.mode"}) {
-        ASSERT_EQ(SaveModeFile(session.device, (dir / name).string()), 1) << name;
+        ASSERT_TRUE(SaveModeFile(session.device, (dir / name).string())) << name;
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / name))) << name;
         EXPECT_EQ(Read(dir / name).size(), kModeFileSize) << name;
     }
@@ -294,7 +316,7 @@ TEST_F(ModeFiles, SaveKeepsLinksAndPermissions) {
         }
         if (!c.link.empty()) fs::create_symlink(c.link, dir / c.name);
 
-        ASSERT_EQ(SaveModeFile(session.device, (dir / c.name).string()), 1) << c.name;
+        ASSERT_TRUE(SaveModeFile(session.device, (dir / c.name).string())) << c.name;
         if (!c.link.empty()) {
             EXPECT_EQ(fs::read_symlink(dir / c.name), c.link) << c.name;
         }
@@ -317,18 +339,19 @@ TEST_F(ModeFiles, SaveRefusesWhatIsNotARegularFile) {
 
     const struct {
         fs::path path;
-        const char* kind;
-        fs::file_type type;
-    } cases[] = {{fifo, "a FIFO", fs::file_type::fifo},
-                 {folder, "a directory", fs::file_type::directory},
-                 {dir / "link.mode", "a FIFO", fs::file_type::fifo},
-                 {node, "a character device", fs::file_type::character}};
+        FileType type;
+        fs::file_type kept;  // what stays at the path
+    } cases[] = {{fifo, FileType::kFifo, fs::file_type::fifo},
+                 {folder, FileType::kDirectory, fs::file_type::directory},
+                 {dir / "link.mode", FileType::kFifo, fs::file_type::fifo},
+                 {node, FileType::kCharacterDevice, fs::file_type::character}};
     for (const auto& c : cases) {
         if (c.path == node && !hasNode) continue;  // device nodes need the privilege to make them
-        std::string error;
-        EXPECT_EQ(SaveModeFile(session.device, c.path.string(), &error), 0) << c.path;
-        EXPECT_EQ(error, "Can't save over " + c.path.string() + ": it is " + c.kind + ", not a regular file");
-        EXPECT_EQ(fs::status(c.path).type(), c.type) << c.path;
+        const ModeFileResult saved = SaveModeFile(session.device, c.path.string());
+        ASSERT_FALSE(saved) << c.path;
+        EXPECT_EQ(saved.failure(),
+                  (ModeFileError{.kind = Kind::kNotRegular, .path = c.path.string(), .type = c.type}));
+        EXPECT_EQ(fs::status(c.path).type(), c.kept) << c.path;
     }
     EXPECT_EQ(Read(folder / "inside"), Bytes{9});
     EXPECT_TRUE(fs::is_symlink(dir / "link.mode"));

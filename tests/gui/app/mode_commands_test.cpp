@@ -26,7 +26,7 @@ QString NoticeText() {
 
 // A mode file of the current image whose header carries another version.
 void WriteModeFileOfVersion(DeviceState& device, const QString& path, uint8_t version) {
-    ASSERT_EQ(SaveModeFile(device, path.toStdString()), 1);
+    ASSERT_TRUE(SaveModeFile(device, path.toStdString()));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.write(reinterpret_cast<const char*>(&version), 1);
@@ -136,7 +136,7 @@ TEST_F(ShellTest, OpeningAnM2FileWritesTheImageThenSelectsAndStoresSlotTwo) {
     StartShell();
     QTemporaryDir folder;
     chosenFile = folder.filePath("M2 Movie.mode");
-    ASSERT_EQ(SaveModeFile(session.device, chosenFile.toStdString()), 1);
+    ASSERT_TRUE(SaveModeFile(session.device, chosenFile.toStdString()));
     ClearSent();
 
     QTest::mouseClick(ribbon().elementAs<QToolButton>(32827), Qt::LeftButton);
@@ -153,27 +153,35 @@ TEST_F(ShellTest, OpeningAnM2FileWritesTheImageThenSelectsAndStoresSlotTwo) {
 }
 
 // A file of another version, one too short or too long for a whole parameter set, one whose records are
-// broken, and a folder: one box each, with its own text, and nothing written.
+// broken, and a folder: one box each, with its own text; a file that cannot be opened: the open-error box,
+// then the version box. Nothing is written.
 TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
     StartShell();
     QTemporaryDir folder;
     chosenFile = folder.filePath("m3 party.mode");
+    struct Box {
+        QString text;
+        QString title;
+        QMessageBox::Icon icon;
+    };
+    const Box otherVersion{"Mode file version not support!", "Info", QMessageBox::Information};
+    const auto info = [](const QString& text) { return Box{text, "Info", QMessageBox::Information}; };
     struct Case {
         std::function<void()> write;
-        QString textStart;
+        std::vector<Box> boxes;
     };
     const Case cases[] = {
-        {[&] { WriteModeFileOfVersion(session.device, chosenFile, 17); }, "Mode file version not support!"},
+        {[&] { WriteModeFileOfVersion(session.device, chosenFile, 17); }, {otherVersion}},
         {[&] {
              WriteModeFileOfVersion(session.device, chosenFile, 20);
              QFile(chosenFile).resize(100);
          },
-         "Mode file is truncated: 100 of 3578 bytes"},
+         {info("Mode file is truncated: 100 of 3578 bytes:\n" + chosenFile)}},
         {[&] {
              WriteModeFileOfVersion(session.device, chosenFile, 20);
              QFile(chosenFile).resize(2 * 3578);
          },
-         "Mode file is too long: 7156 bytes"},
+         {info("Mode file is too long: 7156 bytes, a mode file has 3578: " + chosenFile)}},
         {[&] {
              WriteModeFileOfVersion(session.device, chosenFile, 20);
              QFile file(chosenFile);
@@ -181,12 +189,17 @@ TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
              file.seek(60 + 1424);  // the first record claims 200 words
              file.write("\xC8", 1);
          },
-         "Mode file is damaged: its parameter records break at image offset"},
+         {info("Mode file is damaged: its parameter records break at image offset 3333 (file byte 3393): " +
+               chosenFile)}},
         {[&] {
              QFile::remove(chosenFile);
              ASSERT_TRUE(QDir().mkdir(chosenFile));
          },
-         "Can't load " + chosenFile + ": it is a directory, not a mode file"},
+         {info("Can't load " + chosenFile + ": it is a directory, not a mode file")}},
+        {[&] { ASSERT_TRUE(QDir().rmdir(chosenFile)); },
+         {{"Can't write to file:\n" + chosenFile + "\nProbaby it is write protected.", "Can't write to file",
+           QMessageBox::Warning},
+          otherVersion}},
     };
     for (const Case& c : cases) {
         c.write();
@@ -195,9 +208,12 @@ TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
         ClearSent();
 
         QTest::mouseClick(ribbon().elementAs<QToolButton>(32827), Qt::LeftButton);
-        ASSERT_EQ(prompts.size(), 1u) << c.textStart.toStdString();
-        EXPECT_TRUE(prompts[0].text.startsWith(c.textStart)) << prompts[0].text.toStdString();
-        EXPECT_EQ(prompts[0].title, "Info");
+        ASSERT_EQ(prompts.size(), c.boxes.size()) << c.boxes[0].text.toStdString();
+        for (size_t i = 0; i < c.boxes.size(); ++i) {
+            EXPECT_EQ(prompts[i].text, c.boxes[i].text);
+            EXPECT_EQ(prompts[i].title, c.boxes[i].title);
+            EXPECT_EQ(prompts[i].icon, c.boxes[i].icon);
+        }
         EXPECT_EQ(session.device.image, before);
         EXPECT_TRUE(Sent(0x31, 1).empty());
 
@@ -207,6 +223,32 @@ TEST_F(ShellTest, AnUnloadableFileIsRefusedAndLeavesNoSlotToStore) {
         EXPECT_TRUE(Sent(0x03, 2).empty());
         EXPECT_TRUE(Sent(0x04, 2).empty());
     }
+}
+
+// A target that may not be written: the slot is stored, the file is kept and the write box names it.
+TEST_F(ShellTest, SavingOverAWriteProtectedFileShowsTheWriteBox) {
+    StartShell();
+    QTemporaryDir folder;
+    chosenFile = folder.filePath("locked.mode");
+    {
+        QFile file(chosenFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+    QFile::setPermissions(chosenFile, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    session.link.currentModeSlot = 1;
+
+    QTest::mouseClick(ribbon().elementAs<QToolButton>(32828), Qt::LeftButton);
+    ASSERT_EQ(prompts.size(), 1u);
+    EXPECT_EQ(prompts[0].text,
+              "Errcode=13,Can't write to file:\n" + chosenFile + "\nProbaby it is write protected.");
+    EXPECT_EQ(prompts[0].title, "Can't write to file");
+    EXPECT_EQ(prompts[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(Sent(0x04, 2), (std::vector<Bytes>{{0x04, 1}}));
+    QFile file(chosenFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "old");
+    EXPECT_FALSE(RecentFiles().contains(chosenFile));
 }
 
 TEST_F(ShellTest, SavingStoresTheCurrentSlotThenWritesTheWholeFile) {
@@ -237,7 +279,7 @@ TEST_F(ShellTest, DocumentOpenLoadsOnlyAnExistingModeFileWhileConnected) {
     StartShell();
     QTemporaryDir folder;
     const QString mode = folder.filePath("M1 PARTY.MODE");
-    ASSERT_EQ(SaveModeFile(session.device, mode.toStdString()), 1);
+    ASSERT_TRUE(SaveModeFile(session.device, mode.toStdString()));
     const QString text = folder.filePath("notes.txt");
     QFile(text).open(QIODevice::WriteOnly);
     const struct {

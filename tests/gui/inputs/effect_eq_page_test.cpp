@@ -126,7 +126,7 @@ TEST_F(EffectEqPageTest, ResetSendsTheSetsResetBandsAndRedraws) {
     CDialogEfx* page = Open(kReverbA);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(ListGain(page, 2), GainText(6.0));
-    ClearSent();
+    ClearSent();  // the band sent above is not counted as part of the reset
     answers.push_back(QMessageBox::Yes);
 
     view().onCommand(kEqResetId);
