@@ -46,6 +46,6 @@ inline constexpr int kGroupInset = 10;  // from a group's sides to its controls
 inline constexpr int kSizeEditWidth = 44;
 inline constexpr int kPositionEditWidth = 58;
 inline constexpr int kSpinWidth = 16;
-inline constexpr int kStripHeight = 92;  // the channel strip under the diagram
+inline constexpr int kStripHeight = 104;  // the channel strip under the diagram
 
 }  // namespace dsptune::placement_page
