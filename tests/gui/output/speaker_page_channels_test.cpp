@@ -110,7 +110,7 @@ void ExpectCaptionsFit(const QWidget& page) {
 }
 
 // Each language's table over the page: the captions of both, and every caption fits its control
-// without running into a neighbour.
+// without running into a neighbour, in a small and in a large page.
 TEST_F(SpeakerPageTest, CaptionsComeFromTheTableAndFitInBothLanguages) {
     const struct {
         int language;
@@ -150,7 +150,13 @@ TEST_F(SpeakerPageTest, CaptionsComeFromTheTableAndFitInBothLanguages) {
             const char* property = qobject_cast<QGroupBox*>(control) ? "title" : "text";
             EXPECT_EQ(control->property(property).toString(), QString::fromUtf8(caption)) << id;
         }
-        ExpectCaptionsFit(*page);
+        // The page area of the smallest and of a large editor window.
+        for (const QSize size : {QSize(1024, 520), QSize(1600, 720)}) {
+            SCOPED_TRACE(size.width());
+            page->resize(size);
+            ASSERT_EQ(page->size(), size);
+            ExpectCaptionsFit(*page);
+        }
     }
 }
 
