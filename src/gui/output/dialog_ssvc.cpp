@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QResizeEvent>
+#include <cmath>
 
 #include "gui/output/dialog_ssvc_texts.h"
 #include "gui/output/output_tab_bar.h"
@@ -45,20 +46,6 @@ void CSSVCDlg::retranslate() {
     diagram_->SetLanguage(LanguageIndex());
     apply_language_table(this, kDialogId);
     layoutPage();
-}
-
-// The tab row on top; below it the diagram with the channel strip under it, and the room column on
-// the right as wide as its captions need.
-void CSSVCDlg::layoutPage() {
-    tabs_->setGeometry(kMargin, kMargin, width() - 2 * kMargin, kTabHeight);
-    const int top = kMargin + kTabHeight + kGap;
-    const int columnWidth = roomColumnWidth();
-    const int columnX = width() - kMargin - columnWidth;
-    placeRoomControls(columnX, top, columnWidth);
-    const int leftWidth = columnX - kGap - kMargin;
-    strip_ = QRect(kMargin, height() - kMargin - kStripHeight, leftWidth, kStripHeight);
-    diagram_->setGeometry(kMargin, top, leftWidth, strip_.top() - kGap - top);
-    placeChannels(strip_);
 }
 
 void CSSVCDlg::resizeEvent(QResizeEvent* event) {

@@ -96,9 +96,6 @@ class CSSVCDlg : public CEditorPage {
     void resetRoom();
     void setPositionRanges();
     void refreshRoom();
-    // The width the room column needs for its captions in the current language.
-    int roomColumnWidth() const;
-    void placeRoomControls(int x, int y, int width);
 
     // dialog_ssvc_channels.cpp
     void createChannelControls();
@@ -107,9 +104,13 @@ class CSSVCDlg : public CEditorPage {
     void locate(int channel, bool on);
     void refreshChannels();
     void refreshLocate();
-    void placeChannels(const QRect& strip);
 
+    // dialog_ssvc_layout.cpp
     void layoutPage();
+    // The width the room column needs for its captions in the current language.
+    int roomColumnWidth() const;
+    void placeRoomControls(int x, int y, int width);
+    void placeChannels(const QRect& strip);
 
     COutputTabBar* tabs_;
     CSSVolumePanel* diagram_;

@@ -96,22 +96,4 @@ void CSSVCDlg::refreshLocate() {
     for (int ch = 0; ch < kOutputChannelCount; ++ch) channels_[size_t(ch)].locate->setChecked(ch == located);
 }
 
-// Eight columns, top to bottom: the channel and its role, the slider across the column, its value and
-// Locate.
-void CSSVCDlg::placeChannels(const QRect& strip) {
-    const double column = strip.width() / double(kOutputChannelCount);
-    for (int ch = 0; ch < kOutputChannelCount; ++ch) {
-        const ChannelControls& channel = channels_[size_t(ch)];
-        const int left = strip.left() + int(ch * column) + 6;
-        const int width = int((ch + 1) * column) - int(ch * column) - 12;
-        int y = strip.top() + 5;
-        channel.name->setGeometry(left, y, width, 16);
-        channel.role->setGeometry(left, y += 16, width, 16);
-        channel.volume->setGeometry(left, y += 18, width, 22);
-        channel.value->setGeometry(left, y += 22, width, 16);
-        const int boxWidth = std::min(width, channel.locate->sizeHint().width());
-        channel.locate->setGeometry(left + (width - boxWidth) / 2, y += 17, boxWidth, 20);
-    }
-}
-
 }  // namespace dsptune

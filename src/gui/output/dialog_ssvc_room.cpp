@@ -1,7 +1,6 @@
 // The speaker placement page's room column: the room size, the listener's and the speakers' position
 // edits with their arrows, Center and Reset, and the diagram's presses and drags. Every move goes to
 // the session's room geometry and out to the processor at once.
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,14 +62,6 @@ QLabel* AxisLabel(QWidget* page, const char* text) {
     label->setAlignment(Qt::AlignCenter);
     label->setStyleSheet(QStringLiteral("color: #5b7080;"));
     return label;
-}
-
-int TextWidth(const QWidget* control) {
-    return control->fontMetrics().horizontalAdvance(control->property("text").toString());
-}
-
-int ButtonWidth(const QPushButton* button) {
-    return std::max(64, TextWidth(button) + 24);
 }
 
 }  // namespace
@@ -225,99 +216,6 @@ void CSSVCDlg::refreshRoom() {
     for (int k = 0; k < kSpeakerCount; ++k)
         showPoint(1 + k, {room.speakerX[size_t(k)], room.speakerY[size_t(k)]}, true);
     diagram_->SetRoom(room);
-}
-
-namespace {
-
-// Columns of the position rows inside a group: the row's caption, then x and y, each an edit with its
-// arrows.
-struct PositionColumns {
-    int caption, captionWidth, x, y;
-
-    static PositionColumns At(int groupX, int captionWidth) {
-        const int x = groupX + kGroupInset + captionWidth + kGap;
-        return {groupX + kGroupInset, captionWidth, x, x + kPositionEditWidth + kSpinWidth + kGap};
-    }
-    int End() const { return y + kPositionEditWidth + kSpinWidth; }
-};
-
-// The caption column fits every speaker's name and the Center button.
-int CaptionWidth(const std::array<QLabel*, kSpeakerCount>& labels, const QPushButton* center) {
-    int width = ButtonWidth(center);
-    for (const QLabel* label : labels) width = std::max(width, TextWidth(label));
-    return width;
-}
-
-void PlaceEdit(QLineEdit* edit, CUpDown* spin, int x, int y, int editWidth) {
-    edit->setGeometry(x, y, editWidth, kRowHeight);
-    spin->setGeometry(x + editWidth, y, kSpinWidth, kRowHeight);
-}
-
-}  // namespace
-
-int CSSVCDlg::roomColumnWidth() const {
-    const int positions = PositionColumns::At(0, CaptionWidth(speakerLabels_, center_)).End() + kGroupInset;
-    const int sizeEdit = kGap / 2 + kSizeEditWidth + kSpinWidth;
-    const int sizes =
-        2 * kGroupInset + TextWidth(widthLabel_) + TextWidth(lengthLabel_) + 2 * sizeEdit + 3 * kGap;
-    const int unitRow = 2 * kGroupInset + TextWidth(unitLabel_) + 2 * kGap + ButtonWidth(modify_);
-    int titles = 0;
-    for (const QGroupBox* group : {roomGroup_, listenerGroup_, speakerGroup_})
-        titles = std::max(titles, group->fontMetrics().horizontalAdvance(group->title()) + 40);
-    return std::max({positions, sizes, unitRow, titles});
-}
-
-// From the top: the room size, the listener, the speakers with Reset under their rows.
-void CSSVCDlg::placeRoomControls(int x, int y, int width) {
-    const int inner = x + kGroupInset;
-    // Room size: width and length on one row, the unit and Modify under it.
-    const int sizeRow = y + kGroupTop;
-    int at = inner;
-    for (auto [label, edit, spin] : {std::tuple{widthLabel_, widthEdit_, widthSpin_},
-                                     std::tuple{lengthLabel_, lengthEdit_, lengthSpin_}}) {
-        label->setGeometry(at, sizeRow, TextWidth(label) + 2, kRowHeight);
-        at += TextWidth(label) + kGap / 2;
-        PlaceEdit(edit, spin, at, sizeRow, kSizeEditWidth);
-        at += kSizeEditWidth + kSpinWidth + 2 * kGap;
-    }
-    const int unitRow = sizeRow + kRowPitch + 2;
-    unitLabel_->setGeometry(inner, unitRow, width - 2 * kGroupInset - ButtonWidth(modify_) - kGap,
-                            kButtonHeight);
-    modify_->setGeometry(x + width - kGroupInset - ButtonWidth(modify_), unitRow, ButtonWidth(modify_),
-                         kButtonHeight);
-    const int roomHeight = unitRow + kButtonHeight + kGroupInset - y;
-    roomGroup_->setGeometry(x, y, width, roomHeight);
-
-    const int captionWidth = CaptionWidth(speakerLabels_, center_);
-    const PositionColumns columns = PositionColumns::At(x, captionWidth);
-    const auto placeAxes = [&](int top, size_t first) {
-        axisLabels_[first]->setGeometry(columns.x, top, kPositionEditWidth, 16);
-        axisLabels_[first + 1]->setGeometry(columns.y, top, kPositionEditWidth, 16);
-    };
-
-    // The listener: Center in the caption column.
-    const int listenerTop = y + roomHeight + kGap;
-    placeAxes(listenerTop + kGroupTop - 2, 0);
-    const int listenerRow = listenerTop + kGroupTop + 16;
-    center_->setGeometry(columns.caption, listenerRow - 1, captionWidth, kButtonHeight);
-    PlaceEdit(points_[kListener].x, points_[kListener].xSpin, columns.x, listenerRow, kPositionEditWidth);
-    PlaceEdit(points_[kListener].y, points_[kListener].ySpin, columns.y, listenerRow, kPositionEditWidth);
-    const int listenerHeight = listenerRow + kRowHeight + kGroupInset - listenerTop;
-    listenerGroup_->setGeometry(x, listenerTop, width, listenerHeight);
-
-    // The speakers, one row each, Reset at the bottom right.
-    const int speakersTop = listenerTop + listenerHeight + kGap;
-    placeAxes(speakersTop + kGroupTop - 2, 2);
-    int row = speakersTop + kGroupTop + 16;
-    for (int k = 0; k < kSpeakerCount; ++k, row += kRowPitch) {
-        const PointControls& point = points_[size_t(1 + k)];
-        speakerLabels_[size_t(k)]->setGeometry(columns.caption, row, captionWidth, kRowHeight);
-        PlaceEdit(point.x, point.xSpin, columns.x, row, kPositionEditWidth);
-        PlaceEdit(point.y, point.ySpin, columns.y, row, kPositionEditWidth);
-    }
-    reset_->setGeometry(x + width - kGroupInset - ButtonWidth(reset_), row + 2, ButtonWidth(reset_),
-                        kButtonHeight);
-    speakerGroup_->setGeometry(x, speakersTop, width, row + 2 + kButtonHeight + kGroupInset - speakersTop);
 }
 
 }  // namespace dsptune
