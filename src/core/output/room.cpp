@@ -87,6 +87,12 @@ void MoveListener(Session& session, float x, float y) {
     for (int k = 0; k < kSpeakerCount; ++k) WriteRoomLevel(session, k, RoomLevel(room, k));
 }
 
+void CenterListener(Session& session) {
+    session.working.room.listenerX = 0;
+    WriteRoomGeometry(session);
+    MoveListener(session, 0, 0);
+}
+
 void ResizeRoom(Session& session, int width, int length) {
     session.working.room.width = std::clamp(width, kRoomSizeMin, kRoomSizeMax);
     session.working.room.length = std::clamp(length, kRoomSizeMin, kRoomSizeMax);
@@ -95,6 +101,10 @@ void ResizeRoom(Session& session, int width, int length) {
 
 float RoomLevelOf(const Session& session, int channel) {
     return GetFloat(&session.device.eqBlock[kRoomLevelOffset + 4 * size_t(channel)]);
+}
+
+int LocatedRole(const Session& session) {
+    return session.device.eqBlock[kLocateByteOffset];
 }
 
 }  // namespace dsptune

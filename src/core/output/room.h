@@ -40,10 +40,15 @@ void MoveSpeaker(Session& session, int speaker, float x, float y);
 // Moving the listener: its working position, WriteRoomGeometry, then WriteRoomLevel of all eight
 // speakers in order.
 void MoveListener(Session& session, float x, float y);
+// The listener to the centre in two steps, x then y, the geometry sent after each; then the levels of
+// all eight speakers in order.
+void CenterListener(Session& session);
 // Room size clamped to 1..10 m, stored and sent with WriteRoomGeometry; positions are not moved.
 void ResizeRoom(Session& session, int width, int length);
 
 // The room level block entry of channel 0..7 in dB.
 float RoomLevelOf(const Session& session, int channel);
+// The locate byte: the role being located, or 8 for none.
+int LocatedRole(const Session& session);
 
 }  // namespace dsptune

@@ -63,6 +63,19 @@ TEST_F(RoomTest, MovingTheListenerSendsTheGeometryAndEightLevels) {
     EXPECT_EQ(WordsSent(6, 29), PairWords(RoomLevel(session.working.room, 0)));
 }
 
+TEST_F(RoomTest, CenteringTheListenerSendsTheGeometryAfterXAndAfterY) {
+    MoveListener(session, 1.0f, -1.5f);
+    usb.Clear();
+    CenterListener(session);
+    std::vector<std::string> expected{"eq 1390", "eq 1390"};
+    for (int module : {6, 9, 5, 8, 10, 7, 12, 11}) expected = Join({expected, {"eq 1358", Dsp(module, 29)}});
+    EXPECT_EQ(Sent(), expected);
+    const std::vector<Bytes> payloads = Payloads();
+    EXPECT_EQ((Bytes{payloads[0][6], payloads[0][7]}), (Bytes{0x80, 0x8F}));  // x first, y still -1.5
+    EXPECT_EQ((Bytes{payloads[1][6], payloads[1][7]}), (Bytes{0x80, 0x80}));
+    EXPECT_NEAR(RoomLevelOf(session, 1), 3 - 3 * std::sqrt(2.0), 1e-5);
+}
+
 TEST_F(RoomTest, MovingTheSubChangesOnlyItsChannel) {
     MoveSpeaker(session, 4, 0.5f, -1.5f);
     EXPECT_EQ(Sent(), (std::vector<std::string>{"eq 1390", "eq 1358", "dsp 10.29"}));
@@ -100,6 +113,7 @@ TEST_F(RoomTest, LocateSendsTheRoleTwice) {
     EXPECT_EQ(EqBytesSent(1414), Bytes{8});
     EXPECT_EQ(WordsSent(4, 38), std::vector<uint32_t>{8});
     EXPECT_EQ(session.device.eqBlock[1414], 8);
+    EXPECT_EQ(LocatedRole(session), kNoRole);
     usb.Clear();
     LocateSpeaker(session, 9);
     EXPECT_TRUE(Sent().empty());
