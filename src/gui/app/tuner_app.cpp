@@ -9,6 +9,7 @@
 #include "gui/app/input_pages.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/mode_file_commands.h"
+#include "gui/app/output_pages.h"
 #include "gui/app/screenshot.h"
 #include "gui/app/single_instance.h"
 #include "gui/app/tuner_view.h"
@@ -85,6 +86,7 @@ bool CTunerApp::start() {
         session_->usb().SetHidBackend(simulatedHid_.get());
     }
     RegisterInputPages();
+    RegisterOutputPages();
     frame_ = std::make_unique<CMainFrame>(*session_);
     if (!options_.screenshot.isEmpty()) {
         frame_->resize(kScreenshotWidth, kScreenshotHeight);
