@@ -31,26 +31,23 @@ constexpr TextPair kSwitchText{"压限启用", "Compressor Switch"};
 }  // namespace
 
 CCompressorControls::CCompressorControls(Session& session, Reach reach, QWidget* parent)
-    : QGroupBox(parent),
-      session_(session),
-      reach_(std::move(reach)),
-      switch_(TagControl(new QCheckBox(this), kSwitchId)) {
+    : CSwitchedGroup(kSwitchId, parent), session_(session), reach_(std::move(reach)) {
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(switch_, 0, 0, 1, 3);
-    connect(switch_, &QCheckBox::clicked, this, &CCompressorControls::OnSwitchClicked);
+    grid->setVerticalSpacing(kRowSpacing);
+    connect(Switch(), &QCheckBox::clicked, this, &CCompressorControls::OnSwitchClicked);
     for (int s = 0; s < kSettingCount; ++s) {
-        rows_[size_t(s)] = AddSliderRow(*grid, s + 1, this, kRows[size_t(s)].spec);
+        rows_[size_t(s)] = AddSliderRow(*grid, s, this, kRows[size_t(s)].spec);
         connect(rows_[size_t(s)].slider, &CXBmpSlider::moved, this,
                 [this, s](int position) { OnSliderMoved(Setting(s), position); });
     }
-    grid->setRowStretch(kSettingCount + 1, 1);
+    grid->setRowStretch(kSettingCount, 1);
     Retranslate();
 }
 
 void CCompressorControls::ShowChannel(int channel) {
     channel_ = channel;
-    switch_->setChecked(CompressorOn(session_, channel));
+    Switch()->setChecked(CompressorOn(session_, channel));
     const CompressorSliders sliders = SlidersForCompressor(session_.working.compressors[size_t(channel)]);
     rows_[kThreshold].slider->SetPos(sliders.threshold);
     rows_[kRatio].slider->SetPos(sliders.ratio);
@@ -61,7 +58,7 @@ void CCompressorControls::ShowChannel(int channel) {
 
 void CCompressorControls::Retranslate() {
     setTitle(Tr(kTitle));
-    switch_->setText(Tr(kSwitchText));
+    Switch()->setText(Tr(kSwitchText));
     for (int s = 0; s < kSettingCount; ++s) rows_[size_t(s)].caption->setText(Tr(kRows[size_t(s)].caption));
 }
 

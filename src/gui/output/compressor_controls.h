@@ -3,20 +3,18 @@
 // ratio, attack and release sliders 1015..1018 with their texts 1225..1228. A slider move writes all
 // four settings of the shown channel, a switch click the switch, to every channel the page's reach
 // gives (an output channel's linked set; the record output alone).
-#include <QGroupBox>
 #include <array>
 #include <functional>
 #include <vector>
 
 #include "gui/output/slider_row.h"
-
-class QCheckBox;
+#include "gui/output/switched_group.h"
 
 namespace dsptune {
 
 class Session;
 
-class CCompressorControls : public QGroupBox {
+class CCompressorControls : public CSwitchedGroup {
     Q_OBJECT
   public:
     static constexpr int kSwitchId = 1081;
@@ -40,7 +38,6 @@ class CCompressorControls : public QGroupBox {
     Session& session_;
     Reach reach_;
     int channel_ = 0;
-    QCheckBox* switch_;
     std::array<SliderRow, kSettingCount> rows_{};
 };
 

@@ -35,28 +35,27 @@ QString DelayText(double ms) {
 }  // namespace
 
 CDelayControls::CDelayControls(Session& session, Reach reach, QWidget* parent)
-    : QGroupBox(parent),
+    : CSwitchedGroup(kSwitchId, parent),
       session_(session),
       reach_(std::move(reach)),
-      switch_(TagControl(new QCheckBox(this), kSwitchId)),
       highFrequency_(TagControl(new QRadioButton(this), kHighFrequencyId)),
       wholeChannel_(TagControl(new QRadioButton(this), kWholeChannelId)),
       mode_(new QButtonGroup(this)) {
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
-    grid->addWidget(switch_, 0, 0, 1, 3);
+    grid->setVerticalSpacing(kRowSpacing);
     auto* modes = new QHBoxLayout;
     modes->addWidget(highFrequency_);
     modes->addWidget(wholeChannel_);
     modes->addStretch(1);
-    grid->addLayout(modes, 1, 0, 1, 3);
-    split_ = AddSliderRow(*grid, 2, this, kSplitRow);
-    delay_ = AddSliderRow(*grid, 3, this, kDelayRow);
-    grid->setRowStretch(4, 1);
+    grid->addLayout(modes, 0, 0, 1, 3);
+    split_ = AddSliderRow(*grid, 1, this, kSplitRow);
+    delay_ = AddSliderRow(*grid, 2, this, kDelayRow);
+    grid->setRowStretch(3, 1);
 
     mode_->addButton(highFrequency_, 0);
     mode_->addButton(wholeChannel_, 1);
-    connect(switch_, &QCheckBox::clicked, this, &CDelayControls::OnSwitchClicked);
+    connect(Switch(), &QCheckBox::clicked, this, &CDelayControls::OnSwitchClicked);
     connect(mode_, &QButtonGroup::idClicked, this, [this](int whole) { OnModeClicked(whole == 1); });
     connect(split_.slider, &CXBmpSlider::moved, this, &CDelayControls::OnSplitMoved);
     connect(delay_.slider, &CXBmpSlider::moved, this, &CDelayControls::OnDelayMoved);
@@ -71,7 +70,7 @@ void CDelayControls::ShowChannel(int channel) {
     const double ms = DelayTimeOf(session_, channel);
     delay_.slider->SetPos(DelaySliderPosition(ms));
     delay_.value->setText(DelayText(ms));
-    switch_->setChecked(DelayOn(session_, channel));
+    Switch()->setChecked(DelayOn(session_, channel));
     const bool whole = session_.working.wholeChannelDelay[size_t(channel)];
     (whole ? wholeChannel_ : highFrequency_)->setChecked(true);
     Enable();
@@ -79,7 +78,7 @@ void CDelayControls::ShowChannel(int channel) {
 
 void CDelayControls::Retranslate() {
     setTitle(Tr(kTitle));
-    switch_->setText(Tr(kSwitchText));
+    Switch()->setText(Tr(kSwitchText));
     highFrequency_->setText(Tr(kHighFrequencyText));
     wholeChannel_->setText(Tr(kWholeChannelText));
     split_.caption->setText(Tr(kSplitCaption));
@@ -87,7 +86,7 @@ void CDelayControls::Retranslate() {
 }
 
 void CDelayControls::Enable() {
-    const bool on = switch_->isChecked();
+    const bool on = Switch()->isChecked();
     highFrequency_->setEnabled(on);
     wholeChannel_->setEnabled(on);
     delay_.value->setEnabled(on);

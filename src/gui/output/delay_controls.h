@@ -3,21 +3,20 @@
 // 1191 (whole channel), the split slider 1014 with its text 1008 and the delay slider 1019 (tenths of
 // a millisecond) with its text 1038. The mode goes to every channel of the page's reach (the linked
 // set); time, split row and switch only to the shown channel.
-#include <QGroupBox>
 #include <functional>
 #include <vector>
 
 #include "gui/output/slider_row.h"
+#include "gui/output/switched_group.h"
 
 class QButtonGroup;
-class QCheckBox;
 class QRadioButton;
 
 namespace dsptune {
 
 class Session;
 
-class CDelayControls : public QGroupBox {
+class CDelayControls : public CSwitchedGroup {
     Q_OBJECT
   public:
     static constexpr int kSwitchId = 1293;
@@ -45,7 +44,6 @@ class CDelayControls : public QGroupBox {
     Session& session_;
     Reach reach_;
     int channel_ = 0;
-    QCheckBox* switch_;
     QRadioButton* highFrequency_;
     QRadioButton* wholeChannel_;
     QButtonGroup* mode_;

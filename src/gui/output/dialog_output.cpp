@@ -9,6 +9,8 @@
 #include "core/output/output_channel.h"
 #include "gui/output/compressor_controls.h"
 #include "gui/output/delay_controls.h"
+#include "gui/output/eq_area.h"
+#include "gui/output/group_row.h"
 #include "gui/output/mix_controls.h"
 #include "gui/output/output_eq_pane.h"
 #include "gui/output/output_page_style.h"
@@ -122,21 +124,11 @@ void CDialogOutput::layoutPage() {
     channelGroup_->setGeometry(left + titleWidth + kGap, y, right - left - titleWidth - kGap, channelsHeight);
     y += channelsHeight + kGap;
 
-    const std::array<QWidget*, 4> groups{linkGroup_, mix_, compressor_, delay_};
-    int rowHeight = 0, hinted = 0;
-    for (QWidget* group : groups) {
-        rowHeight = std::max(rowHeight, group->sizeHint().height());
-        hinted += group->sizeHint().width();
-    }
-    const int spare = std::max(0, right - left - hinted - kGap * int(groups.size() - 1));
-    int x = left;
-    for (QWidget* group : groups) {
-        const int width = group->sizeHint().width() + (group == linkGroup_ ? 0 : spare / 3);
-        group->setGeometry(x, y, width, rowHeight);
-        x += width + kGap;
-    }
+    const RowGroup groups[] = {{linkGroup_, false}, {mix_, true}, {compressor_, true}, {delay_, true}};
+    const int rowHeight = PlaceGroupRow(groups, left, y, right - left);
     y += rowHeight + kGap;
-    eq_->Place(QRect(left, y, kBandListWidth, 0), QPoint(left + kBandListWidth + kGap, y));
+    const int listWidth = FitEqArea(*eq_, eq_->ListWidth());
+    eq_->Place(QRect(left, y, listWidth, 0), QPoint(left + listWidth + kGap, y));
 }
 
 void CDialogOutput::resizeEvent(QResizeEvent* event) {

@@ -11,6 +11,8 @@
 #include "core/state/session.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/output/compressor_controls.h"
+#include "gui/output/eq_area.h"
+#include "gui/output/group_row.h"
 #include "gui/output/mix_controls.h"
 #include "gui/output/output_page_style.h"
 #include "gui/output/output_tab_bar.h"
@@ -90,19 +92,14 @@ void CDialogRec::layoutPage() {
     tabs_->setGeometry(left, y, right - left, kTabHeight);
     y += kTabHeight + kGap;
 
-    const int rowHeight = std::max(mix_->sizeHint().height(), compressor_->sizeHint().height());
     const int titleWidth = std::max(title_->sizeHint().width(), kMinimumTitleWidth);
     title_->setGeometry(left, y + kGap, titleWidth, title_->sizeHint().height());
-    const int hinted = mix_->sizeHint().width() + compressor_->sizeHint().width();
-    const int spare = std::max(0, right - left - titleWidth - hinted - 2 * kGap);
-    int x = left + titleWidth + kGap;
-    for (QWidget* group : std::initializer_list<QWidget*>{mix_, compressor_}) {
-        const int width = group->sizeHint().width() + spare / 2;
-        group->setGeometry(x, y, width, rowHeight);
-        x += width + kGap;
-    }
+    const RowGroup groups[] = {{mix_, true}, {compressor_, true}};
+    const int x = left + titleWidth + kGap;
+    const int rowHeight = PlaceGroupRow(groups, x, y, right - x);
     y += rowHeight + kGap;
-    eq_->Place(QRect(left, y, kBandListWidth, 0), QPoint(left + kBandListWidth + kGap, y));
+    const int listWidth = FitEqArea(*eq_, kBandListWidth);
+    eq_->Place(QRect(left, y, listWidth, 0), QPoint(left + listWidth + kGap, y));
 }
 
 void CDialogRec::resizeEvent(QResizeEvent* event) {

@@ -12,6 +12,7 @@ CMixControls::CMixControls(std::span<const Row> rows, const TextPair& title, QWi
     : QGroupBox(parent), title_(title) {
     auto* grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(kRowSpacing);
     for (const Row& row : rows) {
         const int index = int(rows_.size());
         const SliderRow controls = AddSliderRow(

@@ -1,6 +1,7 @@
 #include "gui/output/output_eq_pane.h"
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QTimer>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "core/output/channel_settings.h"
 #include "core/output/output_channel.h"
 #include "gui/eq/eq_editor.h"
+#include "gui/eq/eq_editor_band_list.h"
 #include "gui/eq/eq_panel.h"
 #include "gui/shared/language.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 constexpr TextPair kResetNotice{"正在复位均衡...", "Reset EQ..."};
 constexpr QSize kNoticePadding(48, 28);
+constexpr int kTypeColumnWidth = 60;
+constexpr int kCellPadding = 12;
 
 }  // namespace
 
@@ -30,12 +34,24 @@ COutputEqPane::COutputEqPane(QWidget* page, Session& session, Reach reach)
         "QLabel { background: rgba(20, 20, 20, 220); color: #e8f4ff; border: 1px solid #3d8fd1;"
         " border-radius: 6px; font-size: 15px; }"));
     notice_->hide();
+    CEqBandList* list = Editor()->BandList();
+    list->setColumnWidth(CEqBandList::kTypeColumn, kTypeColumnWidth);
+    list->setColumnWidth(CEqBandList::kFrequencyColumn,
+                         list->fontMetrics().horizontalAdvance(QStringLiteral("16000Hz")) + kCellPadding);
     // Every band of the shown channel's set goes to the same band of each linked channel's set.
     Editor()->SetBandSender([this](int set, int band, const EqBandRecord& values) {
         for (int channel : reach_(set - kFirstChannelSet))
             send_band(session_, ChannelEqSet(channel), band, values.code, int(values.freqHz), values.gainDb,
                       values.q);
     });
+}
+
+int COutputEqPane::ListWidth() const {
+    const CEqBandList* list = Editor()->BandList();
+    int width = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < CEqBandList::kColumnCount; ++column)
+        if (!list->isColumnHidden(column)) width += list->columnWidth(column);
+    return width;
 }
 
 void COutputEqPane::ShowChannel(int channel) {
@@ -60,6 +76,10 @@ void COutputEqPane::ResetEq() {
 
 void COutputEqPane::FinishReset() {
     notice_->hide();
+    CEqBandList* list = Editor()->BandList();
+    list->setColumnWidth(CEqBandList::kTypeColumn, kTypeColumnWidth);
+    list->setColumnWidth(CEqBandList::kFrequencyColumn,
+                         list->fontMetrics().horizontalAdvance(QStringLiteral("16000Hz")) + kCellPadding);
     const std::vector<int> channels = std::exchange(pendingReset_, {});
     for (int channel : channels) ResetChannelEq(session_, channel);
     if (!channels.empty()) ReloadEqEditor();

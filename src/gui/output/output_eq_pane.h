@@ -21,6 +21,10 @@ class COutputEqPane : public CEqEditorPane {
 
     COutputEqPane(QWidget* page, Session& session, Reach reach);
 
+    // The band list's width: its columns (the type column 60 px, the frequency column wide enough
+    // for "16000Hz"), frame and scroll bar.
+    int ListWidth() const;
+
     // Channel 0..7: its set, its bypass word (address 15), then a reload.
     void ShowChannel(int channel);
     int Channel() const { return channel_; }

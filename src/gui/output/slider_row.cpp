@@ -10,6 +10,7 @@ namespace dsptune {
 namespace {
 
 constexpr int kSliderMinimumWidth = 90;
+constexpr int kSliderHeight = 26;
 constexpr int kValuePadding = 6;
 
 }  // namespace
@@ -27,6 +28,7 @@ SliderRow AddSliderRow(QGridLayout& grid, int row, QWidget* parent, const Slider
     controls.slider = new CXBmpSlider(spec.sliderId, Qt::Horizontal, parent);
     controls.slider->SetRange(spec.minimum, spec.maximum);
     controls.slider->setMinimumWidth(kSliderMinimumWidth);
+    controls.slider->setFixedHeight(kSliderHeight);
     controls.value = TagControl(new QLabel(parent), spec.valueId);
     controls.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QFontMetrics metrics(controls.value->font());

@@ -11,6 +11,9 @@ namespace dsptune {
 
 class CXBmpSlider;
 
+// Vertical spacing between the rows of a slider group.
+inline constexpr int kRowSpacing = 2;
+
 struct SliderRow {
     QLabel* caption = nullptr;  // null for a row without a caption
     CXBmpSlider* slider = nullptr;
