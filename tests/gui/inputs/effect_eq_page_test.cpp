@@ -126,6 +126,7 @@ TEST_F(EffectEqPageTest, ResetSendsTheSetsResetBandsAndRedraws) {
     CDialogEfx* page = Open(kReverbA);
     ASSERT_NE(page, nullptr);
     ASSERT_EQ(ListGain(page, 2), GainText(6.0));
+    session.WaitUntilSent(kReplyWait);  // the band sent above is not part of the reset
     sim.ClearReceived();
     answers.push_back(QMessageBox::Yes);
 
