@@ -33,6 +33,13 @@ void ReadQtOption() {
     QtOption() = stored.size() == 8 ? stored : DefaultQtOption();
 }
 
+bool StoreQtOption() {
+    QSettings profile(kSettingsOrganization, kSettingsApplication);
+    profile.setValue(kQtOptionKey, QtOption());
+    profile.sync();
+    return profile.status() == QSettings::NoError;
+}
+
 void ResetQtOption() {
     QtOption() = DefaultQtOption();
     QSettings(kSettingsOrganization, kSettingsApplication).setValue(kQtOptionKey, QtOption());

@@ -15,6 +15,8 @@ QByteArray DefaultQtOption();
 // The process-wide copy of "QtOption" (8 bytes), read from the profile by ReadQtOption.
 QByteArray& QtOption();
 void ReadQtOption();
+// Writes the copy to the profile; false when the profile could not be written.
+bool StoreQtOption();
 // Back to the default, stored in the profile at once (machine reset).
 void ResetQtOption();
 

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "core/dsp/filter_code.h"
 #include "core/eq/eq_send.h"
@@ -32,14 +33,18 @@ CEqEditor::CEqEditor(QWidget* page, Session& session, int set)
     connect(list_, &CEqBandList::valuesEntered, this, &CEqEditor::OnValuesEntered);
     connect(detail_, &CEqBandDetail::typeClicked, this, &CEqEditor::OnTypeClicked);
     connect(detail_, &CEqBandDetail::editsEntered, this, &CEqEditor::OnEditsEntered);
+    connect(detail_, &CEqBandDetail::crossoverChosen, this, &CEqEditor::OnCrossoverChosen);
     page->installEventFilter(this);
     SetLanguage(language_);
     SetEqSet(set);
 }
 
+// A channel EQ lists its ten user bands: the composite band's sections are not bands of their own.
 void CEqEditor::SetEqSet(int set) {
     bands_.SetEqSet(set);
-    list_->CreateRows(ResetFrequencies(set));
+    const std::span<const int> frequencies = ResetFrequencies(set);
+    const size_t listed = IsEqSet(set) ? size_t(kEqSets[size_t(set)].hitBands) : frequencies.size();
+    list_->CreateRows(frequencies.first(std::min(listed, frequencies.size())));
     selected_ = -1;
     ShowHide();
 }
@@ -82,8 +87,14 @@ void CEqEditor::ShowHide() {
     detail_->setVisible(selected);
 }
 
+// The crossover drop-down belongs to a composite band shaped as a low- or high-pass.
 void CEqEditor::RefreshDetail() {
-    if (bands_.Contains(selected_)) detail_->Refresh(bands_.DisplayedType(selected_), bands_.Band(selected_));
+    if (!bands_.Contains(selected_)) return;
+    const int type = bands_.DisplayedType(selected_);
+    detail_->Refresh(type, bands_.Band(selected_));
+    const bool crossover =
+        bands_.IsCompositeMaster(selected_) && (type == kFilterLowPass || type == kFilterHighPass);
+    detail_->ShowCrossover(crossover ? std::optional(bands_.CompositeShape(selected_).family) : std::nullopt);
 }
 
 void CEqEditor::WriteRows(int band) {
@@ -166,6 +177,12 @@ void CEqEditor::OnTypeClicked(int type) {
 void CEqEditor::OnEditsEntered() {
     if (!bands_.Contains(selected_)) return;
     ApplyValues(selected_, detail_->GainText(), detail_->FrequencyText(), detail_->QText());
+}
+
+void CEqEditor::OnCrossoverChosen(int family) {
+    if (!bands_.IsCompositeMaster(selected_)) return;
+    bands_.ApplyCrossoverFamily(selected_, family);
+    CommitEdit(selected_);
 }
 
 bool CEqEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -90,6 +90,7 @@ class CEqEditor : public QObject {
     void OnValuesEntered(int row);
     void OnTypeClicked(int type);
     void OnEditsEntered();
+    void OnCrossoverChosen(int family);
 
     QWidget* page_;
     Session& session_;

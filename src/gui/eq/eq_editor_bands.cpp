@@ -69,8 +69,15 @@ void EqEditorBands::SetBandFrequency(int band, double freqHz) {
 void EqEditorBands::ApplyMenuType(int band, int type) {
     if (!Contains(band) || type < 0 || type >= kUserFilterCodes) return;
     if (!IsCompositeMaster(band)) return SetBandType(band, type);
+    SetCompositeCodes(band, CompositeCodesForType(type));
+}
+
+void EqEditorBands::ApplyCrossoverFamily(int band, int family) {
+    if (IsCompositeMaster(band)) SetCompositeCodes(band, CrossoverCodesFor(family, Band(band).code));
+}
+
+void EqEditorBands::SetCompositeCodes(int band, const CrossoverCodes& codes) {
     SetBandGain(band, 0);
-    const CrossoverCodes codes = CompositeCodesForType(type);
     for (int section = 0; section <= kCompositeSections; ++section)
         SetBandType(band + section, codes[size_t(section)]);
 }
@@ -83,11 +90,16 @@ void EqEditorBands::Store(int band, std::span<const EqBandRecord> values) {
 int EqEditorBands::DisplayedType(int band) const {
     if (!Contains(band)) return kFilterOff;
     if (!IsCompositeMaster(band)) return Band(band).code;
+    const CrossoverShape shape = CompositeShape(band);
+    return shape.matched ? shape.type : kFilterOff;
+}
+
+CrossoverShape EqEditorBands::CompositeShape(int band) const {
+    if (!IsCompositeMaster(band)) return {};
     CrossoverCodes codes{};
     const auto linked = Linked(band);
     for (size_t i = 0; i < codes.size(); ++i) codes[i] = linked[i].code;
-    const CrossoverShape shape = LookupCrossover(codes);
-    return shape.matched ? shape.type : kFilterOff;
+    return LookupCrossover(codes);
 }
 
 }  // namespace dsptune

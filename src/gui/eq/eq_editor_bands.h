@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/dsp/band_record.h"
+#include "core/dsp/crossover_family.h"
 
 namespace dsptune {
 
@@ -35,13 +36,21 @@ class EqEditorBands {
     // Type 0..5 from the list, the type buttons or the panel menu: SetBandType on an ordinary band; on a
     // composite master gain 0 and the four codes of the type's crossover shape.
     void ApplyMenuType(int band, int type);
+    // Composite masters only: gain 0 and the four codes of crossover family 0..10, the low-pass variant
+    // while the master's code is even, the high-pass one while it is odd.
+    void ApplyCrossoverFamily(int band, int family);
     // The values the EQ panel reports for a band (and its sections), stored as they are.
     void Store(int band, std::span<const EqBandRecord> values);
 
     // The filter code, or for a composite master the type its four codes form (0 when they form none).
     int DisplayedType(int band) const;
+    // A composite master's family and type by the reverse lookup of its four codes; unmatched for any
+    // other band.
+    CrossoverShape CompositeShape(int band) const;
 
   private:
+    void SetCompositeCodes(int band, const CrossoverCodes& codes);
+
     int set_ = -1;
     std::vector<EqBandRecord> bands_;
 };

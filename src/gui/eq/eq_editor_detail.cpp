@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QRadioButton>
 #include <cmath>
 
+#include "core/dsp/crossover_family.h"
 #include "core/dsp/filter_code.h"
 #include "gui/eq/eq_editor_ids.h"
 #include "gui/widgets/bmp_slider.h"
@@ -20,6 +22,7 @@ namespace {
 using namespace eq_ids;
 
 constexpr TextPair kTypeGroupCaption{"类型", "EQ Type"};
+constexpr TextPair kCrossoverCaption{"类型", "Type"};
 constexpr std::array<TextPair, 3> kValueCaptions{{{"频率", "F"}, {"增益", "Gain"}, {"Q值", "Q"}}};
 constexpr int kPeqQMaximum = 3000, kShapeQMaximum = 200, kQMinimum = 10;
 
@@ -94,10 +97,24 @@ CEqBandDetail::CEqBandDetail(QWidget* parent) : QWidget(parent) {
     left->addWidget(number_);
     left->addWidget(typeGroup_);
     left->addStretch(1);
-    auto* layout = new QHBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    for (QGroupBox* group : {f, g, q}) columns->addWidget(group, 1);
+
+    crossoverLabel_ = TagControl(new QLabel(this), kCrossoverLabel);
+    crossover_ = TagControl(new QComboBox(this), kCrossoverList);
+    for (const CrossoverFamily& family : kCrossoverFamilies)
+        crossover_->addItem(QString::fromUtf8(family.name));
+    connect(crossover_, &QComboBox::activated, this, &CEqBandDetail::crossoverChosen);
+    auto* crossoverRow = new QHBoxLayout;
+    crossoverRow->addWidget(crossoverLabel_);
+    crossoverRow->addWidget(crossover_, 1);
+    ShowCrossover(std::nullopt);
+
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addLayout(left);
-    for (QGroupBox* group : {f, g, q}) layout->addWidget(group, 1);
+    layout->addLayout(columns, 1);
+    layout->addLayout(crossoverRow);
     SetLanguage(LanguageIndex());
 }
 
@@ -108,6 +125,7 @@ void CEqBandDetail::SetLanguage(int language) {
         valueGroups_[i]->setTitle(TextFor(kValueCaptions[i], language));
     for (int type = kFilterPeq; type <= kFilterHighShelf; ++type)
         radios_[size_t(type - 1)]->setText(TextFor(*FilterCodeName(type), language));
+    crossoverLabel_->setText(TextFor(kCrossoverCaption, language));
 }
 
 void CEqBandDetail::SetBandNumber(int band) {
@@ -133,6 +151,12 @@ void CEqBandDetail::Refresh(int displayedType, const EqBandRecord& band) {
     }
     gainSlider_->setEnabled(HasGain(displayedType));
     gainEdit_->setEnabled(HasGain(displayedType));
+}
+
+void CEqBandDetail::ShowCrossover(std::optional<int> family) {
+    if (family) crossover_->setCurrentIndex(*family);
+    crossoverLabel_->setVisible(family.has_value());
+    crossover_->setVisible(family.has_value());
 }
 
 QString CEqBandDetail::GainText() const {

@@ -3,10 +3,12 @@
 // vertical sliders for gain (0.1 dB), frequency (Hz) and Q (x 100) and an edit box for each value.
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/dsp/band_record.h"
 
 class QButtonGroup;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -27,6 +29,8 @@ class CEqBandDetail : public QWidget {
     // Edits, sliders (clamped to their ranges), the type radio, the Q range (10..3000 for a PEQ, else
     // 10..200) and the gain controls, enabled only for types 1, 4 and 5.
     void Refresh(int displayedType, const EqBandRecord& band);
+    // The crossover drop-down (1134 with label 1215) showing a family 0..10, or hidden.
+    void ShowCrossover(std::optional<int> family);
 
     QString GainText() const;
     QString FrequencyText() const;
@@ -37,6 +41,8 @@ class CEqBandDetail : public QWidget {
     void typeClicked(int type);
     // A slider moved (its edit now shows the position) or Enter was released in one of the edits.
     void editsEntered();
+    // The user chose crossover family 0..10 in the drop-down.
+    void crossoverChosen(int family);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +60,8 @@ class CEqBandDetail : public QWidget {
     QLineEdit* gainEdit_;
     QLineEdit* frequencyEdit_;
     QLineEdit* qEdit_;
+    QLabel* crossoverLabel_;
+    QComboBox* crossover_;
 };
 
 }  // namespace dsptune

@@ -23,6 +23,8 @@ inline constexpr int kQSlider = 1211;
 inline constexpr int kGainEdit = 1212;
 inline constexpr int kFrequencyEdit = 1213;
 inline constexpr int kQEdit = 1214;
+inline constexpr int kCrossoverList = 1134;  // a channel EQ's crossover family, with label 1215
+inline constexpr int kCrossoverLabel = 1215;
 
 // The element of a text pair for a page's language index (1 English, anything else Chinese).
 inline QString TextFor(const TextPair& text, int language) {

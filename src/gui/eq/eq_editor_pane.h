@@ -36,10 +36,11 @@ class CEqEditorPane : public QObject {
     void SetBypassParameter(uint8_t module, uint8_t address);
     bool Bypassed() const;
     // The main view's bypass command: writes the negation of the current flag; the panel shows it
-    // after the next reload.
-    void ToggleBypass();
+    // after the next reload. A page whose bypass reaches further channels overrides it.
+    virtual void ToggleBypass();
     // The main view's reset command: the set's reset bands sent, nothing selected, everything redrawn.
-    void ResetEq();
+    // A page with its own reset (by channel role) overrides it.
+    virtual void ResetEq();
     // Deselects, loads the set from the EQ block into the editor and the panel, shows the bypass flag.
     void ReloadEqEditor();
 
