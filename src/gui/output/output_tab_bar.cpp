@@ -36,7 +36,6 @@ void COutputTabBar::setCurrent(int tab) {
     if (tab < 0 || tab > kRecord) return;
     current_ = tab;
     buttons_[size_t(tab)]->setChecked(true);
-    buttons_[kRecord]->setVisible(tab == kRecord);
 }
 
 QPushButton* COutputTabBar::button(int tab) const {

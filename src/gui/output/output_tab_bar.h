@@ -27,8 +27,8 @@ class COutputTabBar : public QWidget {
 
     explicit COutputTabBar(QWidget* parent = nullptr);
 
-    // Highlights tab (a channel 0..7, kLocation or kRecord); the record button is shown only while it
-    // is the highlighted tab. The Comp button stays hidden.
+    // Highlights tab (a channel 0..7, kLocation or kRecord). The Record button shows on every output
+    // page, so the record page can be reached; the Comp button, which has no page, stays hidden.
     void setCurrent(int tab);
     int current() const { return current_; }
     QPushButton* button(int tab) const;

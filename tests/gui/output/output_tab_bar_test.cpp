@@ -1,5 +1,5 @@
-// The output pages' tab row: each click asks the hosting view for the page it names, and only the
-// record page shows its own tab.
+// The output pages' tab row: each click asks the hosting view for the page it names; the Record tab
+// shows everywhere, Comp nowhere.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
@@ -38,7 +38,7 @@ TEST(OutputTabBar, EachTabAsksForItsPage) {
     } cases[] = {
         {1069, {kEditorOutput, 0}},   {1072, {kEditorOutput, 1}}, {1070, {kEditorOutput, 2}},
         {1071, {kEditorOutput, 3}},   {1076, {kEditorOutput, 4}}, {1079, {kEditorOutput, 7}},
-        {1073, {kEditorSpeakers, 0}},
+        {1073, {kEditorSpeakers, 0}}, {1074, {kEditorRecord, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -50,7 +50,7 @@ TEST(OutputTabBar, EachTabAsksForItsPage) {
     }
 }
 
-TEST(OutputTabBar, OnlyTheRecordPageShowsItsTabAndCompNeverShows) {
+TEST(OutputTabBar, TheRecordTabShowsOnEveryPageAndCompNever) {
     Session session;
     HostedPage page(session);
     page.show();
@@ -63,13 +63,13 @@ TEST(OutputTabBar, OnlyTheRecordPageShowsItsTabAndCompNeverShows) {
 
     tabs.setCurrent(3);
     EXPECT_TRUE(tabs.button(3)->isChecked());
-    EXPECT_FALSE(record->isVisible());
+    EXPECT_TRUE(record->isVisible());
     tabs.setCurrent(COutputTabBar::kRecord);
     EXPECT_TRUE(record->isVisible());
     EXPECT_TRUE(record->isChecked());
     EXPECT_FALSE(tabs.button(3)->isChecked());
     tabs.setCurrent(COutputTabBar::kLocation);
-    EXPECT_FALSE(record->isVisible());
+    EXPECT_TRUE(record->isVisible());
     EXPECT_FALSE(comp->isVisible());
 }
 
