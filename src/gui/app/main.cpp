@@ -1,5 +1,5 @@
 // dsptune: the desktop tuning editor.
-//   dsptune [--simulate] [--screenshot FILE [--page NAME]] [--lang zh|en] [FILE.mode]
+//   dsptune [--simulate] [--screenshot FILE [--page NAME] [--size WxH]] [--lang zh|en] [FILE.mode]
 //   dsptune --version
 #include <QApplication>
 #include <cstdio>
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     if (!error.isEmpty()) {
         std::fprintf(stderr,
                      "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE [--page "
-                     "input|output|effect|speakers|record]] [--lang zh|en] [FILE]\n",
+                     "input|output|effect|speakers|record] [--size WxH]] [--lang zh|en] [FILE]\n",
                      qPrintable(error));
         return 2;
     }

@@ -17,7 +17,14 @@
 namespace dsptune {
 namespace {
 
-constexpr int kScreenshotWidth = 1280, kScreenshotHeight = 800;
+// "WxH" with both sides positive, or an invalid size.
+QSize ParseSize(const QString& text) {
+    const QStringList sides = text.split(QLatin1Char('x'));
+    if (sides.size() != 2) return {};
+    bool wide = false, high = false;
+    const QSize size(sides[0].toInt(&wide), sides[1].toInt(&high));
+    return wide && high && size.width() > 0 && size.height() > 0 ? size : QSize();
+}
 
 }  // namespace
 
@@ -32,6 +39,8 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
             options.screenshot = arguments[++i];
         } else if (a == QLatin1String("--page") && hasValue && ScreenshotPageKind(arguments[i + 1]) != 0) {
             options.screenshotPage = ScreenshotPageKind(arguments[++i]);
+        } else if (a == QLatin1String("--size") && hasValue && ParseSize(arguments[i + 1]).isValid()) {
+            options.screenshotSize = ParseSize(arguments[++i]);
         } else if (a == QLatin1String("--lang") && hasValue &&
                    (arguments[i + 1] == QLatin1String("zh") || arguments[i + 1] == QLatin1String("en"))) {
             options.language = arguments[++i] == QLatin1String("en") ? 1 : 0;
@@ -87,7 +96,7 @@ bool CTunerApp::start() {
     RegisterInputPages();
     frame_ = std::make_unique<CMainFrame>(*session_);
     if (!options_.screenshot.isEmpty()) {
-        frame_->resize(kScreenshotWidth, kScreenshotHeight);
+        frame_->resize(options_.screenshotSize);
         CaptureWhenReady(*frame_, options_.screenshot, options_.screenshotPage);
     }
     openDocumentsWhenReady();

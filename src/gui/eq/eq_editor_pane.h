@@ -35,8 +35,8 @@ class CEqEditorPane : public QObject {
     // The byte-kind DSP parameter that holds the set's bypass flag.
     void SetBypassParameter(uint8_t module, uint8_t address);
     bool Bypassed() const;
-    // The main view's bypass command: writes the negation of the current flag; the panel shows it
-    // after the next reload.
+    // The main view's bypass command: writes the negation of the current flag, which the panel shows
+    // at once.
     void ToggleBypass();
     // The main view's reset command: the set's reset bands sent, nothing selected, everything redrawn.
     void ResetEq();
@@ -53,6 +53,10 @@ class CEqEditorPane : public QObject {
     // A page resize: the panel keeps its top-left corner and reaches the page's right and bottom
     // edges; the list keeps its width and its height becomes the page height less the panel's top.
     void Layout(QSize page);
+
+  signals:
+    // The bypass flag may have changed: a reload or the bypass command.
+    void stateChanged();
 
   private:
     void OnPanelBandChanged(int band);
