@@ -58,6 +58,8 @@ class BandListDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         const QString text = index.data().toString();
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const int entry = combo->findText(text);
+            if (entry >= 0) combo->setCurrentIndex(entry);  // the arrows step from the shown type
             combo->setCurrentText(text);
         } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             line->setText(text);

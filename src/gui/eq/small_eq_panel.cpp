@@ -204,7 +204,13 @@ void CSmallEqPanel::paintEvent(QPaintEvent*) {
         p.setPen(Qt::white);
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("PASS"));
     }
-    if (hovered_ || hasFocus()) {
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(Qt::white), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+    if (hovered_) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(QColor(0, 255, 255), 1));
         p.setBrush(Qt::NoBrush);

@@ -33,6 +33,7 @@ CRibbonBar::CRibbonBar(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     appButton_->setProperty("ribbonRole", "application");
+    appButton_->setAccessibleName(QStringLiteral("Menu"));
     appButton_->setIcon(RibbonIconImage(RibbonIcon::kApplication));
     appButton_->setIconSize(QSize(45, 45));
     appButton_->setFixedSize(47, 47);

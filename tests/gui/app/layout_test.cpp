@@ -26,7 +26,6 @@
 #include "gui/eq/eq_editor.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/shared/editor_page.h"
-#include "gui/widgets/ribbon_panel.h"
 
 namespace dsptune::testing {
 namespace {
@@ -71,8 +70,9 @@ int NeededWidth(const QWidget* widget) {
 
 // One text that does not fit: where, what, how wide it is shown and how wide it is.
 std::string Cut(const QWidget* widget, int shown, int needed) {
-    const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
-                                                        : widget->objectName();
+    const QString name = widget->objectName().isEmpty()
+                             ? QString::fromLatin1(widget->metaObject()->className())
+                             : widget->objectName();
     QString text;
     if (auto* label = qobject_cast<const QLabel*>(widget)) text = label->text();
     if (auto* button = qobject_cast<const QAbstractButton*>(widget)) text = button->text();
@@ -144,21 +144,12 @@ TEST_F(LayoutTest, EveryTextFitsOnEveryPageAndWindowInBothLanguagesAtBothSizes) 
     const std::vector<int> kinds = RegisteredEditorKinds();
     ASSERT_FALSE(kinds.empty());
     for (int language : {0, 1}) {
-        {
-            int sum = 0;
-            for (int i = 0; i < ribbon().panelCount(0); ++i) { sum += ribbon().panel(0, i)->sizeHint().width(); fprintf(stderr, "panel %d %d %d\n", i, ribbon().panel(0, i)->sizeHint().width(), ribbon().panel(0,i)->width()); }
-            fprintf(stderr, "lang %d sum %d\n", language, sum);
-        }
         if (LanguageIndex() != language) view().onCommand(32805);
         for (const char* model : {"ROWAN", "PINE"}) {
             session.device.identity.setModelName(model);
             for (const WindowSize& size : kSizes) {
                 frame->resize(size.width, size.height);
                 QApplication::processEvents();
-                { int sum = 0; for (int i = 0; i < ribbon().panelCount(0); ++i) sum += ribbon().panel(0, i)->sizeHint().width();
-                  fprintf(stderr, "ribbon %d min %d sum %d\n", ribbon().width(), ribbon().minimumSizeHint().width(), sum);
-                  for (int i = 0; i < ribbon().panelCount(0); ++i) { auto* p = ribbon().panel(0, i); fprintf(stderr, " panel %d x %d w %d hint %d min %d\n", i, p->x(), p->width(), p->sizeHint().width(), p->minimumSizeHint().width()); }
-                  QWidget* l = ribbon().element(32832); fprintf(stderr, " label w %d hint %d page w %d\n", l->width(), l->sizeHint().width(), l->parentWidget()->parentWidget()->width()); }
                 std::set<std::string> cut;
                 for (int kind : kinds) {
                     view().ShowEditor(kind, 0);
