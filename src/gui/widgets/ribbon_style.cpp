@@ -12,6 +12,7 @@ QToolButton:pressed, QToolButton:checked:hover { border-color: #c28a30; backgrou
 QToolButton[ribbonRole="label"] { text-align: left; padding: 1px 2px; }
 QToolButton[ribbonRole="label"]:hover, QToolButton[ribbonRole="label"]:pressed { background: transparent;
     border-color: transparent; }
+QToolButton:disabled { color: #9aa7b8; }
 QToolButton::menu-indicator { subcontrol-position: right center; }
 QToolButton[ribbonRole="tab"] { padding: 2px 14px; border-top-left-radius: 4px;
     border-top-right-radius: 4px; border-bottom-left-radius: 0; border-bottom-right-radius: 0; }

@@ -129,7 +129,7 @@ TEST_F(EditorWalkthroughTest, PanelTakesFocusAndItsKeysWork) {
     CEqPanel* panel = view().editor()->eqPane()->Panel();
     QWidget* before = PageControl(CDialogMusic::kEchoThumbnail);
     before->setFocus(Qt::TabFocusReason);
-    while (!panel->hasFocus() && QApplication::focusWidget() != nullptr) {
+    for (int step = 0; step < 400 && !panel->hasFocus() && QApplication::focusWidget(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         if (QApplication::focusWidget() == before) break;
     }
