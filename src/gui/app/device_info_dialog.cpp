@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "core/release.h"
 #include "core/state/session.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr TextPair kTitle = {"关于", "About"};
 constexpr TextPair kOk = {"确定", "OK"};
+constexpr TextPair kLicence = {"MIT 许可证", "MIT License"};
+// What a device field shows while no processor is connected.
+constexpr char kNoValue[] = "—";
 
 // Converter names by id; an id outside a row shows the id-0 text.
 constexpr std::array<const char*, 6> kMicConverters = {"未知",   "AK5358", "PCM4202",
@@ -37,6 +41,10 @@ QString ConverterText(const ConverterIds& ids) {
              ConverterName(kOutputConverters, ids.ch56), ConverterName(kOutputConverters, ids.ch78));
 }
 
+QString ProgramText() {
+    return QStringLiteral("dsptune %1\n%2").arg(QString::fromLatin1(kVersion), Tr(kLicence));
+}
+
 CAboutDlg::CAboutDlg(Session& session, QWidget* parent)
     : QDialog(parent),
       model_(TagControl(new QLabel(this), kModelId)),
@@ -53,8 +61,14 @@ CAboutDlg::CAboutDlg(Session& session, QWidget* parent)
     auto* ok = TagControl(new QPushButton(Tr(kOk), this), kOkId);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* program = new QLabel(ProgramText(), this);
+    program->setObjectName(QString::fromLatin1(kProgramName));
+    QFont bold = program->font();
+    bold.setBold(true);
+    program->setFont(bold);
     auto* layout = new QVBoxLayout(this);
-    for (QWidget* control : std::initializer_list<QWidget*>{model_, mcu_, dsp_, converters_, peak_, ok})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{program, model_, mcu_, dsp_, converters_, peak_, ok})
         layout->addWidget(control);
 
     model_->hide();
@@ -64,6 +78,7 @@ CAboutDlg::CAboutDlg(Session& session, QWidget* parent)
     peak_->setChecked(session.link.statusPollEnabled);
     connect(peak_, &QCheckBox::toggled, this, [&session](bool on) { session.link.statusPollEnabled = on; });
 
+    const QString none = QString::fromUtf8(kNoValue);
     if (session.link.connected) {
         const IdentityRecord& identity = session.device.identity;
         model_->setText(QString("Module:%1").arg(QString::fromStdString(identity.modelName())));
@@ -71,9 +86,15 @@ CAboutDlg::CAboutDlg(Session& session, QWidget* parent)
                                         identity.protocolVersion() == kSupportedProtocol ? 1 : 0));
         dsp_->setText(QString("DSP Ver:%1").arg(QString::fromStdString(identity.dspVersion())));
         converters_->setText(ConverterText(session.device.converters));
-        mcu_->show();
-        dsp_->show();
+    } else {
+        model_->setText(QString("Module:%1").arg(none));
+        mcu_->setText(QString("MCU Ver:%1 CMD Ver:%1").arg(none));
+        dsp_->setText(QString("DSP Ver:%1").arg(none));
+        converters_->setText(
+            QString("MIC:%1\nMusic:%1\nCH12:%1\nCH34:%1\nCH56:%1\nCH78:%1 ").arg(none));
     }
+    mcu_->show();
+    dsp_->show();
 }
 
 void CAboutDlg::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 // dsptune: the desktop tuning editor.
-//   dsptune [--simulate] [--screenshot FILE [--page NAME] [--window NAME]] [--lang zh|en] [FILE.mode]
+//   dsptune [--simulate] [--screenshot FILE [--page NAME] [--window NAME] [--size WxH]] [--lang zh|en]
+//           [FILE.mode]
 //   dsptune --version
 #include <QApplication>
 #include <cstdio>
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     if (!error.isEmpty()) {
         std::fprintf(stderr,
                      "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE [--page "
-                     "input|output|effect|speakers|record] [--window features]] [--lang zh|en] [FILE]\n",
+                     "input|output|effect|speakers|record] [--window features] [--size WxH]] [--lang "
+                     "zh|en] [FILE]\n",
                      qPrintable(error));
         return 2;
     }

@@ -160,7 +160,9 @@ void CMainFrame::refreshRecentFiles() {
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_F7 && !key->isAutoRepeat() && !IsSyncDialogShown()) {
+        // Inactive until a machine settings window is offered.
+        if (key->key() == Qt::Key_F7 && !key->isAutoRepeat() && !IsSyncDialogShown() &&
+            ShellWindows().offers(kMachineSettingsWindow)) {
             ShellWindows().open(kMachineSettingsWindow, 0, this);
             return true;
         }

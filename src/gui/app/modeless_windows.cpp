@@ -17,6 +17,12 @@ void ModelessWindows::registerFactory(int dialogId, WindowFactory factory) {
     factories_[dialogId] = std::move(factory);
 }
 
+std::vector<int> ModelessWindows::offered() const {
+    std::vector<int> ids;
+    for (const auto& [id, factory] : factories_) ids.push_back(id);
+    return ids;
+}
+
 QWidget* ModelessWindows::open(int dialogId, int argument, QWidget* owner) {
     QWidget* window = find(dialogId);
     if (!window) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace dsptune {
 
@@ -27,6 +28,10 @@ class ModelessWindows {
     // A window made elsewhere that the application keeps track of from now on.
     void adopt(int dialogId, QWidget* window);
     QWidget* find(int dialogId) const;
+    // A factory is registered for the window: its command can open it.
+    bool offers(int dialogId) const { return factories_.count(dialogId) != 0; }
+    // The windows that have a factory.
+    std::vector<int> offered() const;
 
     // Closes every window that shows device data (a new device arrived).
     void closeDeviceWindows();

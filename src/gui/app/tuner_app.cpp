@@ -19,7 +19,14 @@
 namespace dsptune {
 namespace {
 
-constexpr int kScreenshotWidth = 1280, kScreenshotHeight = 800;
+// "WxH" with both sides positive, or an invalid size.
+QSize ParseSize(const QString& text) {
+    const QStringList sides = text.split(QLatin1Char('x'));
+    if (sides.size() != 2) return {};
+    bool wide = false, high = false;
+    const QSize size(sides[0].toInt(&wide), sides[1].toInt(&high));
+    return wide && high && size.width() > 0 && size.height() > 0 ? size : QSize();
+}
 
 }  // namespace
 
@@ -37,6 +44,8 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
         } else if (a == QLatin1String("--window") && hasValue &&
                    ScreenshotWindowCommand(arguments[i + 1]) != 0) {
             options.screenshotWindow = ScreenshotWindowCommand(arguments[++i]);
+        } else if (a == QLatin1String("--size") && hasValue && ParseSize(arguments[i + 1]).isValid()) {
+            options.screenshotSize = ParseSize(arguments[++i]);
         } else if (a == QLatin1String("--lang") && hasValue &&
                    (arguments[i + 1] == QLatin1String("zh") || arguments[i + 1] == QLatin1String("en"))) {
             options.language = arguments[++i] == QLatin1String("en") ? 1 : 0;
@@ -95,7 +104,7 @@ bool CTunerApp::start() {
     RegisterOutputPages();
     frame_ = std::make_unique<CMainFrame>(*session_);
     if (!options_.screenshot.isEmpty()) {
-        frame_->resize(kScreenshotWidth, kScreenshotHeight);
+        frame_->resize(options_.screenshotSize);
         CaptureWhenReady(*frame_, options_.screenshot, options_.screenshotPage, options_.screenshotWindow);
     }
     openDocumentsWhenReady();

@@ -3,6 +3,7 @@
 // main frame, the session of the run and, with --simulate, the in-process simulated processor presented
 // as the USB device.
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,12 +17,13 @@ class SimulatedProcessor;
 class Session;
 
 struct AppOptions {
-    bool simulate = false;     // --simulate
-    QString screenshot;        // --screenshot FILE
-    int screenshotPage = 0;    // --page NAME: the editing page the screenshot shows (0: as started)
-    int screenshotWindow = 0;  // --window NAME: the ribbon command of the window it shows instead
-    int language = -1;         // --lang zh|en
-    QStringList documents;     // files to open (document-open entry)
+    bool simulate = false;            // --simulate
+    QString screenshot;               // --screenshot FILE
+    int screenshotPage = 0;           // --page NAME: the editing page the screenshot shows (0: as started)
+    int screenshotWindow = 0;         // --window NAME: the ribbon command of the window it shows instead
+    QSize screenshotSize{1280, 800};  // --size WxH: the window size the screenshot is taken at
+    int language = -1;                // --lang zh|en
+    QStringList documents;            // files to open (document-open entry)
     QString instanceKey = QStringLiteral("ROWAN V1.0");
 };
 

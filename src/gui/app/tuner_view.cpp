@@ -104,6 +104,7 @@ void CTunerView::ShowEditor(int kind, int argument) {
     if (kind == kEditorOutput) lastOutputChannel_ = argument;
     if (kind == kind_) {
         if (page_) page_->switchTo(argument);
+        emit eqCommandsChanged();
         return;
     }
     if (page_) {

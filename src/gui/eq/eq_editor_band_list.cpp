@@ -43,6 +43,12 @@ class BandListDelegate : public QStyledItemDelegate {
             combo->setCompleter(nullptr);  // the text is taken exactly as typed
             for (int type = kFilterPeq; type < kUserFilterCodes; ++type)
                 combo->addItem(TypeName(type, list_->Language()));
+            // A type picked from the list takes effect at once.
+            QAbstractItemDelegate* self = list_->itemDelegate();
+            connect(combo, &QComboBox::activated, self, [self, combo] {
+                emit self->commitData(combo);
+                emit self->closeEditor(combo);
+            });
             return combo;
         }
         if (index.column() >= CEqBandList::kGainColumn) return new QLineEdit(parent);
@@ -52,6 +58,8 @@ class BandListDelegate : public QStyledItemDelegate {
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         const QString text = index.data().toString();
         if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+            const int entry = combo->findText(text);
+            if (entry >= 0) combo->setCurrentIndex(entry);  // the arrows step from the shown type
             combo->setCurrentText(text);
         } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
             line->setText(text);
@@ -78,6 +86,8 @@ CEqBandList::CEqBandList(QWidget* parent) : QTableWidget(0, kColumnCount, parent
     TagControl(this, eq_ids::kBandList);
     setItemDelegate(new BandListDelegate(this));
     setEditTriggers(DoubleClicked | SelectedClicked | EditKeyPressed);
+    setTabKeyNavigation(false);  // Tab leaves the list
+    setAccessibleName(QStringLiteral("EQ bands"));
     verticalHeader()->hide();
     setColumnHidden(0, true);
     for (int column = 1; column < kColumnCount; ++column)

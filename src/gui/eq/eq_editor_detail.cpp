@@ -33,6 +33,12 @@ QString FormatQ(double q) {
     return QString::asprintf("%.2f", q);
 }
 
+// Room for the widest text an edit shows: its text, the frame and the edit's inner margins.
+void FitEditTo(QLineEdit* edit, const QString& widest) {
+    constexpr int kFrameAndMargins = 8;
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) + kFrameAndMargins);
+}
+
 bool HasGain(int type) {
     return type == kFilterPeq || type == kFilterLowShelf || type == kFilterHighShelf;
 }
@@ -81,6 +87,7 @@ CEqBandDetail::CEqBandDetail(QWidget* parent) : QWidget(parent) {
         });
         edit->installEventFilter(this);
         auto* layout = new QVBoxLayout(group);
+        layout->setContentsMargins(2, layout->contentsMargins().top(), 2, layout->contentsMargins().bottom());
         layout->addWidget(slider, 1, Qt::AlignHCenter);
         layout->addWidget(edit);
         return group;
@@ -92,6 +99,10 @@ CEqBandDetail::CEqBandDetail(QWidget* parent) : QWidget(parent) {
                                [](int position) { return FormatGain(position / 10.0); });
     QGroupBox* q = valueColumn(2, kQGroup, qSlider_, kQSlider, qEdit_, kQEdit, kQMinimum, kPeqQMaximum,
                                [](int position) { return FormatQ(position / 100.0); });
+
+    FitEditTo(frequencyEdit_, QStringLiteral("20000Hz"));
+    FitEditTo(gainEdit_, FormatGain(-15));
+    FitEditTo(qEdit_, FormatQ(30));
 
     auto* left = new QVBoxLayout;
     left->addWidget(number_);
@@ -113,6 +124,7 @@ CEqBandDetail::CEqBandDetail(QWidget* parent) : QWidget(parent) {
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
     layout->addLayout(columns, 1);
     layout->addLayout(crossoverRow);
     SetLanguage(LanguageIndex());
@@ -121,8 +133,13 @@ CEqBandDetail::CEqBandDetail(QWidget* parent) : QWidget(parent) {
 void CEqBandDetail::SetLanguage(int language) {
     language_ = language;
     typeGroup_->setTitle(TextFor(kTypeGroupCaption, language));
-    for (size_t i = 0; i < valueGroups_.size(); ++i)
+    const std::array<std::pair<QWidget*, QWidget*>, 3> columns{
+        {{frequencySlider_, frequencyEdit_}, {gainSlider_, gainEdit_}, {qSlider_, qEdit_}}};
+    for (size_t i = 0; i < valueGroups_.size(); ++i) {
         valueGroups_[i]->setTitle(TextFor(kValueCaptions[i], language));
+        columns[i].first->setAccessibleName(valueGroups_[i]->title());
+        columns[i].second->setAccessibleName(valueGroups_[i]->title());
+    }
     for (int type = kFilterPeq; type <= kFilterHighShelf; ++type)
         radios_[size_t(type - 1)]->setText(TextFor(*FilterCodeName(type), language));
     crossoverLabel_->setText(TextFor(kCrossoverCaption, language));

@@ -56,9 +56,10 @@ bool CEqEditorPane::Bypassed() const {
     return editor_->Bypassed();
 }
 
-// The panel shows the new flag with the next reload, as every page's bypass display does.
 void CEqEditorPane::ToggleBypass() {
     editor_->ToggleBypass();
+    panel_->SetBypass(editor_->Bypassed());
+    emit stateChanged();
 }
 
 void CEqEditorPane::ResetEq() {
@@ -109,6 +110,7 @@ void CEqEditorPane::LoadPanel(int set, bool bypass) {
     panel_->SetEqSet(set);
     LoadPanelBands(0, panel_->BandCount());
     if (panel_->Bypass() != bypass) panel_->SetBypass(bypass);
+    emit stateChanged();
 }
 
 // Bands first..last-1 (a composite master with its sections) from the EQ block, each applied in the

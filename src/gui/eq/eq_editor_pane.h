@@ -35,8 +35,8 @@ class CEqEditorPane : public QObject {
     // The byte-kind DSP parameter that holds the set's bypass flag.
     void SetBypassParameter(uint8_t module, uint8_t address);
     bool Bypassed() const;
-    // The main view's bypass command: writes the negation of the current flag; the panel shows it
-    // after the next reload. A page whose bypass reaches further channels overrides it.
+    // The main view's bypass command: writes the negation of the current flag, which the panel shows
+    // at once. A page whose bypass reaches further channels overrides it.
     virtual void ToggleBypass();
     // The main view's reset command: the set's reset bands sent, nothing selected, everything redrawn.
     // A page with its own reset (by channel role) overrides it.
@@ -54,6 +54,10 @@ class CEqEditorPane : public QObject {
     // A page resize: the panel keeps its top-left corner and reaches the page's right and bottom
     // edges; the list keeps its width and its height becomes the page height less the panel's top.
     void Layout(QSize page);
+
+  signals:
+    // The bypass flag may have changed: a reload or the bypass command.
+    void stateChanged();
 
   private:
     void OnPanelBandChanged(int band);

@@ -18,7 +18,8 @@ CEqPanel::CEqPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ctrl%1").arg(kEqPanelCtrlId));
     setAttribute(Qt::WA_OpaquePaintEvent);  // every pixel is painted: no background erase
     setMouseTracking(true);                 // hover readouts
-    setFocusPolicy(Qt::NoFocus);            // the left button takes the focus itself
+    setFocusPolicy(Qt::StrongFocus);        // the editing keys work once Tab or a click reaches it
+    setAccessibleName(QStringLiteral("EQ"));
     for (int b = 0; b < kEqPanelSlots; ++b) bands_[size_t(b)].index = b;
     plot_ = EqPlot::ForClient(size());
 }

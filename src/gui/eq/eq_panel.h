@@ -111,6 +111,9 @@ class CEqPanel : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     bool IsUsed(int band) const { return band >= 0 && band < bandCount_; }
@@ -149,6 +152,7 @@ class CEqPanel : public QWidget {
     void PaintReadouts(QPainter& painter, const EqPanelBand& band) const;
     void PaintStatusLine(QPainter& painter, const EqPanelBand& band) const;
     void PaintBypass(QPainter& painter) const;
+    void PaintFocusFrame(QPainter& painter) const;
 
     int set_ = 0;
     int bandCount_ = 10;

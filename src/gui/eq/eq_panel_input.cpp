@@ -172,7 +172,24 @@ void CEqPanel::wheelEvent(QWheelEvent* event) {
     event->accept();
 }
 
-// Every key is consumed; the editing keys act on the selected band.
+// The pointer left: no band is hovered any more, the selected band's readouts come back.
+void CEqPanel::leaveEvent(QEvent* event) {
+    hovered_ = -1;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+void CEqPanel::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CEqPanel::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
+}
+
+// Every key is consumed (Tab and Backtab move the focus before they get here); the editing keys act on the selected band.
 void CEqPanel::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (selected_ < 0 || !EditWithKey(event->key(), FineStep(event->modifiers()))) return;

@@ -123,6 +123,7 @@ void CEqPanel::Render(QPainter& painter) const {
     if (hovered_ >= 0 && bands_[size_t(hovered_)].code != kFilterOff && bands_[size_t(hovered_)].visible)
         PaintReadouts(painter, bands_[size_t(hovered_)]);
     PaintBypass(painter);
+    PaintFocusFrame(painter);
 }
 
 void CEqPanel::PaintStaticLayer(QPainter& painter) const {
@@ -307,6 +308,13 @@ void CEqPanel::PaintStatusLine(QPainter& painter, const EqPanelBand& band) const
     const double magnitude = std::fabs(band.gainDb);
     painter.setPen(QColor(magnitude <= 6 ? Qt::green : magnitude < 10.1 ? Qt::yellow : Qt::red));
     DrawTextAt(painter, x + painter.fontMetrics().horizontalAdvance(text), y, GainText(band.gainDb) + ' ');
+}
+
+void CEqPanel::PaintFocusFrame(QPainter& painter) const {
+    if (!hasFocus()) return;
+    painter.setPen(QPen(QColor(Qt::white), 1, Qt::DotLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
 void CEqPanel::PaintBypass(QPainter& painter) const {

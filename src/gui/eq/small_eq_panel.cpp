@@ -1,5 +1,6 @@
 #include "gui/eq/small_eq_panel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -63,6 +64,7 @@ CSmallEqPanel::CSmallEqPanel(int ctrlId, QWidget* parent) : QWidget(parent), ctr
     TagControl(this, ctrlId);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);  // Space or Enter opens it like a click
     for (int b = 0; b < kBands; ++b) {
         bands_[size_t(b)].freqHz = kDefaultHz[size_t(b)];
         ComputeBand(bands_[size_t(b)]);
@@ -202,6 +204,12 @@ void CSmallEqPanel::paintEvent(QPaintEvent*) {
         p.setPen(Qt::white);
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("PASS"));
     }
+    if (hasFocus()) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(QPen(QColor(Qt::white), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
     if (hovered_) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(QPen(QColor(0, 255, 255), 1));
@@ -223,6 +231,24 @@ void CSmallEqPanel::enterEvent(QEnterEvent*) {
 void CSmallEqPanel::leaveEvent(QEvent*) {
     hovered_ = false;
     update();
+}
+
+void CSmallEqPanel::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+        emit clicked(ctrlId_);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void CSmallEqPanel::focusInEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void CSmallEqPanel::focusOutEvent(QFocusEvent* event) {
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void CSmallEqPanel::mouseReleaseEvent(QMouseEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // The read-only thumbnail of a 7-band effect EQ (echo or reverb EQ set): the summed curve on a fixed
 // 10 Hz..25 kHz, +-15 dB grid, a frame while hovered and "PASS" while the EQ is bypassed. It has its own
-// 56-point response code and never sends anything to the device; a click is reported to the parent.
+// 56-point response code and never sends anything to the device; a click, or Space or Enter while it
+// has the focus, is reported to the parent.
 // Levels are kept in dB per point and placed on the widget when painted, so a resize needs no
 // recomputation.
 #include <QColor>
@@ -53,6 +54,9 @@ class CSmallEqPanel : public QWidget {
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     struct Band {

@@ -65,6 +65,7 @@ CDialogEfx::CDialogEfx(Session& session, int index, QWidget* parent)
     font.setPixelSize(22);
     title_->setFont(font);
     connect(back_, &QPushButton::clicked, this, [this] { emit editorRequested(kEditorChannel, channel()); });
+    connect(pane_, &CEqEditorPane::stateChanged, this, &CEditorPage::eqStateChanged);
     pane_->Place(QRect(kMargin, kTop, kListWidth, 0), QPoint(kMargin + kListWidth + kMargin, kTop));
     applyEffect();
     retranslate();

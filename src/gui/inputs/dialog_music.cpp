@@ -51,6 +51,7 @@ CDialogMusic::CDialogMusic(Session& session, int channel, QWidget* parent)
     createEffectControls();
     createThumbnails();
     eq_ = new CEqEditorPane(this, session, kChannelEqs[size_t(channel_)].set);
+    connect(eq_, &CEqEditorPane::stateChanged, this, &CEditorPage::eqStateChanged);
 
     connect(&statusTimer_, &QTimer::timeout, this, &CDialogMusic::showStatus);
     statusTimer_.start(kTimerMs);

@@ -45,7 +45,9 @@ QTableWidgetItem* Cell(QTableWidget* list, int row, int column) {
     return cell;
 }
 
-QString ValueText(int row, int value) {
+// The music channel has no effects: its rows show no values.
+QString ValueText(int channel, int row, int value) {
+    if (channel == CDialogMusic::kChannelMusic) return {};
     return QString::fromStdString(EffectValueText(row, value, LanguageIndex()));
 }
 
@@ -64,6 +66,7 @@ void CDialogMusic::createEffectControls() {
     effectList_->setSelectionBehavior(QAbstractItemView::SelectRows);
     effectList_->setSelectionMode(QAbstractItemView::SingleSelection);
     effectList_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    effectList_->setTabKeyNavigation(false);  // Tab leaves the list; the arrows step the value
     effectList_->setShowGrid(true);
     effectList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     effectList_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -112,6 +115,7 @@ void CDialogMusic::retranslateEffects() {
     effectList_->horizontalHeaderItem(kNameColumn)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int row = 0; row < kEffectRowCount; ++row)
         Cell(effectList_, row, kNameColumn)->setText(Tr(EffectRows()[size_t(row)].name));
+    effectList_->setAccessibleName(Tr(kEffectListName));
     echoTypeLabel_->setText(Tr(kEchoTypeText));
     echoMono_->setText(Tr(kEchoMonoText));
     echoStereo_->setText(Tr(kEchoStereoText));
@@ -125,8 +129,10 @@ void CDialogMusic::selectRow(int row) {
     const int value = EffectRowValue(session(), row, channel_);
     valueSlider_->SetRange(r.minimum, r.maximum);
     valueSlider_->SetPos(value);
-    valueEdit_->setText(ValueText(row, value));
+    valueEdit_->setText(ValueText(channel_, row, value));
     parameterName_->setText(Tr(r.name));
+    valueSlider_->setAccessibleName(Tr(r.name));
+    valueEdit_->setAccessibleName(Tr(r.name));
 }
 
 void CDialogMusic::changeEffectValue(int value) {
@@ -135,7 +141,7 @@ void CDialogMusic::changeEffectValue(int value) {
     const int v = std::clamp(value, r.minimum, r.maximum);
     WriteEffectRow(session(), row_, channel_, v);
     valueSlider_->SetPos(v);
-    const QString text = ValueText(row_, v);
+    const QString text = ValueText(channel_, row_, v);
     Cell(effectList_, row_, kValueColumn)->setText(text);
     valueEdit_->setText(text);
 }
@@ -145,7 +151,7 @@ void CDialogMusic::refreshEffects() {
     for (int row = 0; row < kEffectRowCount; ++row) {
         Cell(effectList_, row, kNumberColumn)->setText(QString::asprintf("%d", row + 1));
         Cell(effectList_, row, kValueColumn)
-            ->setText(ValueText(row, EffectRowValue(session(), row, channel_)));
+            ->setText(ValueText(channel_, row, EffectRowValue(session(), row, channel_)));
         for (int column = 0; column < kEffectColumns; ++column)
             Cell(effectList_, row, column)->setForeground(colour);
     }

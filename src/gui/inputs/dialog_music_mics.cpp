@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
@@ -89,6 +90,8 @@ void CDialogMusic::retranslateMics() {
         mic.toB->setText(Tr(kRouteB));
         mic.gateCaption->setText(Tr(kGateCaption));
         mic.volumeCaption->setText(Tr(kVolumeCaption));
+        mic.gate->setAccessibleName(Tr(kMicNames[size_t(m)]) + QLatin1Char(' ') + Tr(kGateCaption));
+        mic.volume->setAccessibleName(Tr(kMicNames[size_t(m)]) + QLatin1Char(' ') + Tr(kVolumeCaption));
     }
     musicGroup_->setTitle(Tr(kMusicPeak));
 }
@@ -137,13 +140,17 @@ void CDialogMusic::refreshMicLevels() {
     }
 }
 
-// Each visible microphone group, then the music group, from x; x ends after the music group.
+// Each visible microphone group, then the music group, from x; x ends after the music group. A group
+// widens when its routing radios need more room in the language shown.
 void CDialogMusic::placeMics(int& x, int y) {
     for (const MicControls& mic : mics_) {
         if (mic.group->isHidden()) continue;
-        mic.group->setGeometry(x, y, kMicGroupWidth, kStripHeight);
-        mic.toA->setGeometry(x + 5, y + 22, 52, 20);
-        mic.toB->setGeometry(x + 58, y + 22, 52, 20);
+        const int toAWidth = std::max(52, mic.toA->sizeHint().width());
+        const int toBWidth = std::max(52, mic.toB->sizeHint().width());
+        const int groupWidth = std::max(kMicGroupWidth, 5 + toAWidth + 1 + toBWidth + 2);
+        mic.group->setGeometry(x, y, groupWidth, kStripHeight);
+        mic.toA->setGeometry(x + 5, y + 22, toAWidth, 20);
+        mic.toB->setGeometry(x + 5 + toAWidth + 1, y + 22, toBWidth, 20);
         mic.meter->setGeometry(x + 10, y + 72, 12, 176);
         mic.gateCaption->setGeometry(x + 25, y + 48, 42, 18);
         mic.volumeCaption->setGeometry(x + 66, y + 48, 42, 18);
@@ -151,7 +158,7 @@ void CDialogMusic::placeMics(int& x, int y) {
         mic.volume->setGeometry(x + 72, y + 68, 30, 184);
         mic.gateValue->setGeometry(x + 25, y + 256, 42, 18);
         mic.volumeValue->setGeometry(x + 66, y + 256, 42, 18);
-        x += kMicGroupWidth + kGap;
+        x += groupWidth + kGap;
     }
     musicGroup_->setGeometry(x, y, kMusicGroupWidth, kStripHeight);
     musicMeters_[0]->setGeometry(x + 26, y + 30, 14, 204);

@@ -2,6 +2,7 @@
 // EQ page, and timer 1 with the level meters, converter ids and decoder format of the status report.
 #include <QLabel>
 #include <QRadioButton>
+#include <algorithm>
 #include <vector>
 
 #include "core/dsp/response.h"
@@ -60,6 +61,7 @@ QLabel* ThumbnailText(QWidget* page, int ctrlId, bool caption) {
         label->setStyleSheet(QStringLiteral("color: #1d4f7a;"));
     } else {
         label->setStyleSheet(QStringLiteral("color: #5b7080;"));
+        label->setWordWrap(true);  // a narrow column shows the hint on two lines
     }
     return label;
 }
@@ -80,6 +82,8 @@ void CDialogMusic::createThumbnails() {
 void CDialogMusic::retranslateThumbnails() {
     const std::array<TextPair, 4> texts{{kReverbEqText, kReverbHintText, kEchoEqText, kEchoHintText}};
     for (size_t i = 0; i < texts.size(); ++i) thumbnailTexts_[i]->setText(Tr(texts[i]));
+    reverbThumbnail_->setAccessibleName(Tr(kReverbEqText));
+    echoThumbnail_->setAccessibleName(Tr(kEchoEqText));
 }
 
 // The effect EQ page replaces this page in the main view.
@@ -107,23 +111,27 @@ void CDialogMusic::refreshThumbnails() {
 }
 
 // Caption and hint above each thumbnail, reverb first; the echo type row closes the column. A column
-// too narrow for the row puts the label above the radios and gives the thumbnails less height.
+// too narrow for the row stacks the label and the two radios and gives the thumbnails less height; a hint
+// that wraps takes its second line from the thumbnail below it.
 void CDialogMusic::placeThumbnails(int x, int y, int width) {
     constexpr int kEchoRowWidth = 272;
     const bool narrow = width < kEchoRowWidth;
-    const int thumbnailHeight = narrow ? 70 : 86;
+    const int thumbnailHeight = narrow ? 62 : 86;
     int top = y;
     for (size_t i = 0; i < 2; ++i) {
+        QLabel* hint = thumbnailTexts_[2 * i + 1];
+        const int hintHeight = std::max(16, hint->heightForWidth(width));
         thumbnailTexts_[2 * i]->setGeometry(x, top, width, 18);
-        thumbnailTexts_[2 * i + 1]->setGeometry(x, top + 18, width, 16);
-        (i == 0 ? reverbThumbnail_ : echoThumbnail_)->setGeometry(x, top + 36, width, thumbnailHeight);
+        hint->setGeometry(x, top + 18, width, hintHeight);
+        (i == 0 ? reverbThumbnail_ : echoThumbnail_)
+            ->setGeometry(x, top + 20 + hintHeight, width, thumbnailHeight + 16 - hintHeight);
         top += 36 + thumbnailHeight + kGap;
     }
     const int rowTop = y + kStripHeight - 24;
     if (narrow) {
-        echoTypeLabel_->setGeometry(x, rowTop - 22, width, 20);
-        echoMono_->setGeometry(x, rowTop, width / 2, 24);
-        echoStereo_->setGeometry(x + width / 2, rowTop, width - width / 2, 24);
+        echoTypeLabel_->setGeometry(x, rowTop - 44, width, 20);
+        echoMono_->setGeometry(x, rowTop - 22, width, 22);
+        echoStereo_->setGeometry(x, rowTop, width, 22);
     } else {
         echoTypeLabel_->setGeometry(x, rowTop, 84, 24);
         echoMono_->setGeometry(x + 86, rowTop, 92, 24);

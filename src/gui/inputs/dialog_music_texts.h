@@ -34,6 +34,7 @@ inline constexpr TextPair kReverbEqText{"混响均衡", "Reverb EQ"};
 inline constexpr TextPair kReverbHintText{"点击下面方框进入混响均衡调节界面", "Click to enter reverb EQ"};
 inline constexpr TextPair kEchoEqText{"回声均衡", "Echo EQ"};
 inline constexpr TextPair kEchoHintText{"点击下面方框进入回声均衡调节界面", "Click to enter echo EQ"};
+inline constexpr TextPair kEffectListName{"效果参数", "Effect parameters"};
 inline constexpr TextPair kEchoTypeText{"回声类型：", "Echo Type"};
 inline constexpr TextPair kEchoMonoText{"单声回声", "Mono"};
 inline constexpr TextPair kEchoStereoText{"双声回声", "Stereo"};

@@ -21,4 +21,10 @@ const EditorFactory* FindEditorFactory(int kind) {
     return it == Factories().end() ? nullptr : &it->second;
 }
 
+std::vector<int> RegisteredEditorKinds() {
+    std::vector<int> kinds;
+    for (const auto& [kind, factory] : Factories()) kinds.push_back(kind);
+    return kinds;
+}
+
 }  // namespace dsptune

@@ -3,6 +3,7 @@
 // factories that create them by kind (the page's dialog id). A page edits the session it was made for.
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 namespace dsptune {
 
@@ -55,5 +56,7 @@ using EditorFactory = std::function<CEditorPage*(Session& session, int argument,
 // page area.
 void RegisterEditorPage(int kind, EditorFactory factory);
 const EditorFactory* FindEditorFactory(int kind);
+// The kinds that have a factory, in ascending order.
+std::vector<int> RegisteredEditorKinds();
 
 }  // namespace dsptune

@@ -33,6 +33,7 @@ CRibbonBar::CRibbonBar(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     appButton_->setProperty("ribbonRole", "application");
+    appButton_->setAccessibleName(QStringLiteral("Menu"));
     appButton_->setIcon(RibbonIconImage(RibbonIcon::kApplication));
     appButton_->setIconSize(QSize(45, 45));
     appButton_->setFixedSize(47, 47);
@@ -41,8 +42,9 @@ CRibbonBar::CRibbonBar(QWidget* parent)
     connect(appMenu_, &CRibbonAppMenu::command, this, &CRibbonBar::command);
 
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(3, 2, 3, 3);
-    grid->setHorizontalSpacing(4);
+    // Tight margins: both categories' panels fit the frame's minimum width in either language.
+    grid->setContentsMargins(1, 2, 1, 3);
+    grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(0);
     grid->addWidget(appButton_, 0, 0, 2, 1, Qt::AlignTop);
     tabRow_->setSpacing(1);
@@ -75,8 +77,8 @@ int CRibbonBar::addCategory(const QString& name) {
 
     auto* page = new QWidget(pages_);
     auto* panels = new QHBoxLayout(page);
-    panels->setContentsMargins(2, 2, 2, 2);
-    panels->setSpacing(3);
+    panels->setContentsMargins(0, 2, 0, 2);
+    panels->setSpacing(1);
     panels->addStretch();
     pages_->addWidget(page);
     categories_.push_back({tab, page, panels, {}});

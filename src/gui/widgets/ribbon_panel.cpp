@@ -1,6 +1,7 @@
 #include "gui/widgets/ribbon_panel.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLinearGradient>
@@ -16,8 +17,8 @@ namespace dsptune {
 
 CRibbonPanel::CRibbonPanel(const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption), columns_(new QHBoxLayout(this)) {
-    columns_->setContentsMargins(4, 3, 4, ribbon_style::kCaptionHeight + 2);
-    columns_->setSpacing(4);
+    columns_->setContentsMargins(1, 3, 1, ribbon_style::kCaptionHeight + 2);
+    columns_->setSpacing(1);
     setFixedHeight(ribbon_style::kPanelAreaHeight - 4);
 }
 
@@ -60,7 +61,7 @@ QSlider* CRibbonPanel::addSlider(int id, int width, int minimum, int maximum) {
     slider->setSingleStep(1);
     slider->setPageStep(1);
     slider->setFixedWidth(width);
-    slider->setFocusPolicy(Qt::NoFocus);
+    slider->setFocusPolicy(Qt::TabFocus);  // reached by Tab; a click leaves the focus where it was
     connect(slider, &QSlider::valueChanged, this, [this, id] { emit command(id); });
     placeSmall(slider);
     return slider;
@@ -69,7 +70,7 @@ QSlider* CRibbonPanel::addSlider(int id, int width, int minimum, int maximum) {
 QCheckBox* CRibbonPanel::addCheck(int id, const QString& text) {
     auto* check = new QCheckBox(text, this);
     TagControl(check, id);
-    check->setFocusPolicy(Qt::NoFocus);
+    check->setFocusPolicy(Qt::TabFocus);
     connect(check, &QCheckBox::clicked, this, [this, id] { emit command(id); });
     placeSmall(check);
     return check;
@@ -109,6 +110,12 @@ QToolButton* CRibbonPanel::addLargeButton(int id, const QString& text, const QIc
     columns_->addWidget(button);
     rowsUsed_ = kRowsPerColumn;
     return button;
+}
+
+bool CRibbonPanel::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return handled;
 }
 
 void CRibbonPanel::paintEvent(QPaintEvent*) {

@@ -47,6 +47,8 @@ class CRibbonPanel : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // An element's new text changes the panel's size: the category row lays the panels out again.
+    bool event(QEvent* event) override;
 
   private:
     void placeSmall(QWidget* element);

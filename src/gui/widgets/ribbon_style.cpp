@@ -4,14 +4,15 @@ namespace dsptune::ribbon_style {
 
 QString StyleSheet() {
     return QStringLiteral(R"(
-QToolButton { color: #15428b; border: 1px solid transparent; border-radius: 3px; padding: 1px 4px; }
+QToolButton { color: #15428b; border: 1px solid transparent; border-radius: 3px; padding: 1px 2px; }
 QToolButton:hover { border-color: #ffcf57; background: qlineargradient(x1:0,y1:0,x2:0,y2:1,
     stop:0 #fffadf, stop:1 #ffe38f); }
 QToolButton:pressed, QToolButton:checked:hover { border-color: #c28a30; background: qlineargradient(
     x1:0,y1:0,x2:0,y2:1, stop:0 #ffd08c, stop:1 #ffb14c); }
-QToolButton[ribbonRole="label"] { text-align: left; font-family: "Courier New", monospace; }
+QToolButton[ribbonRole="label"] { text-align: left; padding: 1px 2px; }
 QToolButton[ribbonRole="label"]:hover, QToolButton[ribbonRole="label"]:pressed { background: transparent;
     border-color: transparent; }
+QToolButton:disabled { color: #9aa7b8; }
 QToolButton::menu-indicator { subcontrol-position: right center; }
 QToolButton[ribbonRole="tab"] { padding: 2px 14px; border-top-left-radius: 4px;
     border-top-right-radius: 4px; border-bottom-left-radius: 0; border-bottom-right-radius: 0; }

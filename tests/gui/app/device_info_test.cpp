@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QTest>
 
+#include "core/release.h"
 #include "core/state/session.h"
 #include "gui/app/device_info_dialog.h"
+#include "gui/shared/language.h"
 
 namespace dsptune {
 namespace {
@@ -43,10 +45,28 @@ TEST_F(DeviceInfoTest, ConverterIdsComeFromTheirStatusBytes) {
                   "MIC:PCM4202\nMusic:PCM4202\nCH12:AK4396\nCH34:CS4398\nCH56:耳放板\nCH78:PCM1794 "));
 }
 
-TEST_F(DeviceInfoTest, DisconnectedBoxShowsNoDeviceFields) {
+TEST_F(DeviceInfoTest, DisconnectedBoxShowsTheProgramAndDashesForTheDevice) {
+    SetLanguageIndex(0);
     CAboutDlg box(session);
-    for (int id : {CAboutDlg::kModelId, CAboutDlg::kMcuId, CAboutDlg::kDspId, CAboutDlg::kConvertersId})
-        EXPECT_TRUE(Find<QLabel>(box, id)->text().isEmpty()) << id;
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    auto* program = box.findChild<QLabel*>(QString::fromLatin1(CAboutDlg::kProgramName));
+    ASSERT_NE(program, nullptr);
+    EXPECT_TRUE(program->isVisible());
+    EXPECT_EQ(program->text(), QStringLiteral("dsptune %1\nMIT 许可证").arg(QString::fromLatin1(kVersion)));
+    const struct {
+        int id;
+        const char* text;
+    } fields[] = {
+        {CAboutDlg::kMcuId, "MCU Ver:— CMD Ver:—"},
+        {CAboutDlg::kDspId, "DSP Ver:—"},
+        {CAboutDlg::kConvertersId, "MIC:—\nMusic:—\nCH12:—\nCH34:—\nCH56:—\nCH78:— "},
+    };
+    for (const auto& field : fields) {
+        QLabel* label = Find<QLabel>(box, field.id);
+        EXPECT_EQ(label->text(), QString::fromUtf8(field.text)) << field.id;
+        EXPECT_TRUE(label->isVisible()) << field.id;
+    }
 }
 
 TEST_F(DeviceInfoTest, ConnectedBoxShowsIdentityAndRevealsHiddenControlsOnCtrlShiftF11) {

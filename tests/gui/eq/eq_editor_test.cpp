@@ -66,6 +66,27 @@ class EqEditorTest : public CoreTest {
     }
 };
 
+// A type picked from the drop-down takes effect at once, without Enter or a change of focus.
+TEST_F(EqEditorTest, TypePickedFromTheDropDownCommitsAtOnce) {
+    CEqEditor* editor = nullptr;
+    auto page = MakePage(kEchoA, editor);
+    CEqBandList* list = editor->BandList();
+    const int offset = kEchoAFirst + 7 * kEchoALowPass;
+    ASSERT_EQ(list->CellText(kEchoALowPass, CEqBandList::kTypeColumn), QString("低通"));
+    usb.Clear();
+    const QModelIndex index = list->model()->index(kEchoALowPass, CEqBandList::kTypeColumn);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+    QTest::keyClick(list, Qt::Key_F2);
+    auto* combo = qobject_cast<QComboBox*>(list->indexWidget(index));
+    ASSERT_NE(combo, nullptr);
+    QTest::keyClick(combo, Qt::Key_Up);  // low-pass to the entry above it
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->CellText(kEchoALowPass, CEqBandList::kTypeColumn), QString("参量"));
+    EXPECT_EQ(RecordAt(session.device, offset).code, 1);
+    EXPECT_EQ(EqWriteOffsets(usb), std::vector<int>{offset});
+    EXPECT_EQ(list->indexWidget(index), nullptr);  // the edit ended
+}
+
 TEST_F(EqEditorTest, TypeCellTakesOnlyTheNamesOfThePageLanguage) {
     CEqEditor* editor = nullptr;
     auto page = MakePage(kEchoA, editor);

@@ -223,6 +223,17 @@ TEST_F(EqPanelTest, HoverTakesTheLastLiveBandAndTheLeftButtonTheFirst) {
     QTest::mouseRelease(&panel, Qt::LeftButton, {}, Marker(4));
 }
 
+// The pointer leaving the panel takes the hover readouts with it: the selected band's come back.
+TEST_F(EqPanelTest, LeavingThePanelClearsTheHoveredBand) {
+    ClickBand(2);
+    PointTo(Marker(5));
+    ASSERT_EQ(panel.HoveredBand(), 5);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&panel, &leave);
+    EXPECT_EQ(panel.HoveredBand(), -1);
+    EXPECT_EQ(panel.SelectedBand(), 2);
+}
+
 struct WheelCase {
     const char* name;
     int code;
