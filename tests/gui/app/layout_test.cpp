@@ -18,6 +18,7 @@
 
 #include "gui/app/device_info_dialog.h"
 #include "gui/app/input_pages.h"
+#include "gui/app/output_pages.h"
 #include "gui/app/master_table.h"
 #include "gui/app/modeless_windows.h"
 #include "gui/app/network_dialog.h"
@@ -106,6 +107,7 @@ class LayoutTest : public ShellTest {
     void SetUp() override {
         ShellTest::SetUp();
         RegisterInputPages();
+        RegisterOutputPages();
         StartShell();
     }
 
