@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <thread>
+#include <utility>
 
 #include "core/link/codec.h"
 #include "core/sim/simulated_hid_backend.h"
@@ -175,7 +176,17 @@ void DeviceSession::HostBusy() {
     changed_.notify_all();
 }
 
-void DeviceSession::RemoteProgress(uint8_t) {}
+void DeviceSession::RemoteProgress(uint8_t value) {
+    std::lock_guard guard(lock_);
+    learnedKey_ = value;
+    changed_.notify_all();
+}
+
+std::optional<uint8_t> DeviceSession::AwaitLearnedKey(std::chrono::milliseconds timeout) {
+    std::unique_lock guard(lock_);
+    changed_.wait_for(guard, timeout, [&] { return learnedKey_.has_value(); });
+    return std::exchange(learnedKey_, std::nullopt);
+}
 
 void DeviceSession::ParameterError(const ParameterErrorReport& report) {
     std::lock_guard guard(lock_);

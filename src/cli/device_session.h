@@ -53,6 +53,9 @@ class DeviceSession : public SessionEvents {
     bool FullWrite(int pendingSlot, std::string* error);
     // Waits for the reply to the last waiting send; fails on none, and on a parameter-error reply.
     bool AwaitReply(std::string* error);
+    // The code of the next remote key the processor reports learned (opcode 96); nullopt when none
+    // came within timeout.
+    std::optional<uint8_t> AwaitLearnedKey(std::chrono::milliseconds timeout);
 
     void SyncFinished(const SyncFinishedEvent& event) override;
     void HostTimeout() override;
@@ -75,6 +78,7 @@ class DeviceSession : public SessionEvents {
     std::optional<SyncDirection> syncDone_;
     bool hostTimeout_ = false;
     bool hostBusy_ = false;
+    std::optional<uint8_t> learnedKey_;
     std::string parameterError_;  // the processor's parameter-error text, shown by the command
     Session session_;
 };

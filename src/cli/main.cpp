@@ -44,6 +44,15 @@ constexpr const char* kFeaturesDetails =
     "  music-level THRESHOLD RATIO ATTACK RELEASE  -60..0 dB, 1.0..30.0 :1, 1..100 ms, 1..1000 ms\n"
     "  music-level on|off\n";
 
+constexpr const char* kRemoteDetails =
+    "actions:\n"
+    "  save FILE.remo                              read the processor's remote block into a remote file\n"
+    "  load FILE.remo                              write a remote file's bytes to the processor\n"
+    "  learn KEY [--timeout S]                     learn KEY and print its code (wait S s, default 30)\n"
+    "KEY is 1..25 or its English caption (Power, Home, ..., \"Mic Vol+\", ..., \"Down Tone\"). The file's\n"
+    "extension is made .remo. The processor reports bytes 0..15 of its block only; a saved file holds\n"
+    "zero in bytes 16..29, and a file shorter than 30 bytes changes only the bytes it holds.\n";
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -69,6 +78,11 @@ const std::vector<Command>& Commands() {
         {"features", "FEATURE VALUE... [CONNECTION]",
          "set the microphone bass level or the automatic music input level control", RunFeatures,
          kFeaturesDetails},
+        {"remote", "save FILE.remo | load FILE.remo | learn KEY [CONNECTION]",
+         "save or load the processor's remote block, or learn one key of the remote (KEY 1..25 or its "
+         "English "
+         "caption)",
+         RunRemote, kRemoteDetails},
     };
     return commands;
 }

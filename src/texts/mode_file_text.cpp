@@ -2,34 +2,9 @@
 
 #include <cstring>
 
+#include "texts/file_text.h"
+
 namespace dsptune {
-namespace {
-
-const char* Article(FileType type) {
-    switch (type) {
-        case FileType::kRegular:
-            return "a regular file";
-        case FileType::kDirectory:
-            return "a directory";
-        case FileType::kFifo:
-            return "a FIFO";
-        case FileType::kCharacterDevice:
-            return "a character device";
-        case FileType::kBlockDevice:
-            return "a block device";
-        case FileType::kSocket:
-            return "a socket";
-        case FileType::kOther:
-            break;
-    }
-    return "a special file";
-}
-
-std::string WriteProtectedText(const std::string& path) {
-    return "Can't write to file:\n" + path + "\nProbaby it is write protected.";
-}
-
-}  // namespace
 
 std::string ModeFileErrorText(const ModeFileError& error) {
     using Kind = ModeFileError::Kind;
@@ -40,7 +15,7 @@ std::string ModeFileErrorText(const ModeFileError& error) {
         case Kind::kReadFailed:
             return "Can't read " + path + ": " + std::strerror(error.systemError);
         case Kind::kNotAModeFile:
-            return "Can't load " + path + ": it is " + Article(error.type) + ", not a mode file";
+            return "Can't load " + path + ": it is " + FileTypeArticle(error.type) + ", not a mode file";
         case Kind::kVersion:
             return kModeFileVersionNotSupported;
         case Kind::kTruncated:
@@ -54,7 +29,8 @@ std::string ModeFileErrorText(const ModeFileError& error) {
                    std::to_string(error.offset) + " (file byte " +
                    std::to_string(kIdentitySize + error.offset) + "): " + path;
         case Kind::kNotRegular:
-            return "Can't save over " + path + ": it is " + Article(error.type) + ", not a regular file";
+            return "Can't save over " + path + ": it is " + FileTypeArticle(error.type) +
+                   ", not a regular file";
         case Kind::kWriteProtected:
         case Kind::kWriteFailed:
             return "Errcode=" + std::to_string(error.systemError) + "," + WriteProtectedText(path);

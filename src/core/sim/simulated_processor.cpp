@@ -23,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 // How long the simulated user takes to press the key being learned.
 constexpr auto kLearnDelay = std::chrono::milliseconds(300);
 constexpr int kRemoteKeys = 25;
-// The simulated remote control sends code 0x3E + k for its key k.
+// Unless told otherwise, the simulated remote control sends code 0x3E + k for its key k.
 constexpr uint8_t kLearnedCodeBase = 0x3E;
 constexpr uint8_t kLearnedCodeByte = 0;  // byte 0 of the remote block, reported with every learned key
 constexpr size_t kRemoteReadSize = 16;   // opcode 98 reports block bytes 0..15
@@ -85,6 +85,12 @@ Bytes ReadBlockFrom(uint8_t opcode, std::span<const uint8_t> memory, size_t end,
     return MakeBlock(opcode, uint16_t(block.address), memory.subspan(std::min(block.address, end), n));
 }
 
+std::array<uint8_t, kRemoteKeys + 1> FactoryRemoteCodes() {
+    std::array<uint8_t, kRemoteKeys + 1> codes{};
+    for (int k = 1; k <= kRemoteKeys; ++k) codes[size_t(k)] = uint8_t(kLearnedCodeBase + k);
+    return codes;
+}
+
 Bytes TextReply(uint8_t opcode, std::string_view text) {
     Bytes reply{opcode};
     const std::string_view cut = text.substr(0, std::min(text.size(), kMaxText));
@@ -125,6 +131,8 @@ struct SimulatedProcessor::State {
     std::mt19937 garbage;
 
     int learnKey = 0;  // the key being learned, 0 for none
+    std::array<uint8_t, kRemoteKeys + 1> remoteCodes = FactoryRemoteCodes();  // by key number
+    bool keyPresses = true;
     Clock::time_point learnDue;
     bool stopping = false;
     std::condition_variable timerWake;
@@ -284,7 +292,7 @@ void SimulatedProcessor::State::ResetMachine() {
 void SimulatedProcessor::State::TimerLoop() {
     std::unique_lock guard(lock);
     while (!stopping) {
-        if (learnKey == 0) {
+        if (learnKey == 0 || !keyPresses) {
             timerWake.wait(guard);
             continue;
         }
@@ -293,7 +301,7 @@ void SimulatedProcessor::State::TimerLoop() {
             continue;
         }
         const uint8_t key = uint8_t(std::exchange(learnKey, 0));
-        const uint8_t code = uint8_t(kLearnedCodeBase + key);
+        const uint8_t code = remoteCodes[key];
         remote[0] = kLearnedCodeByte;
         remote[key] = code;
         const bool silent = fault == SimFault::kSilent;
@@ -362,6 +370,19 @@ void SimulatedProcessor::SetReplyDelay(std::chrono::milliseconds delay) {
 void SimulatedProcessor::SetUnsolicitedSink(std::function<void(const Bytes&)> sink) {
     std::lock_guard guard(state_->sinkLock);
     state_->sink = std::move(sink);
+}
+
+void SimulatedProcessor::SetRemoteCode(int key, uint8_t code) {
+    std::lock_guard guard(state_->lock);
+    if (key >= 1 && key <= kRemoteKeys) state_->remoteCodes[size_t(key)] = code;
+}
+
+void SimulatedProcessor::SetKeyPresses(bool pressed) {
+    {
+        std::lock_guard guard(state_->lock);
+        state_->keyPresses = pressed;
+    }
+    state_->timerWake.notify_all();
 }
 
 void SimulatedProcessor::SetFault(SimFault fault) {

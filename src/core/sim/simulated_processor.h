@@ -58,6 +58,12 @@ class SimulatedProcessor {
     // takes that long to reply (0, the default, answers at once). Unsolicited messages are not delayed.
     void SetReplyDelay(std::chrono::milliseconds delay);
 
+    // The code the simulated remote control sends for key (1..25); 0x3E + key unless set.
+    void SetRemoteCode(int key, uint8_t code);
+    // Whether the simulated user presses the key being learned (the default); without, every learn
+    // waits until it is cancelled.
+    void SetKeyPresses(bool pressed);
+
     void SetFault(SimFault fault);
     SimFault fault() const;
     void SetProtocolVersion(uint32_t version);

@@ -35,8 +35,8 @@ int main(int argc, char** argv) {
     if (!error.isEmpty()) {
         std::fprintf(stderr,
                      "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE [--page "
-                     "input|output|effect|speakers|record] [--window features] [--size WxH]] [--lang "
-                     "zh|en] [FILE]\n",
+                     "input|output|effect|speakers|record] [--window NAME] [--size WxH]] [--lang zh|en] "
+                     "[FILE]\n",
                      qPrintable(error));
         return 2;
     }

@@ -15,6 +15,7 @@
 #include "gui/app/network_dialog.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/qt_link_events.h"
+#include "gui/app/remote_window.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/sync_dialog.h"
 #include "gui/app/user_prompts.h"
@@ -70,6 +71,7 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
     ShellWindows().registerFactory(kFeaturesWindow, [&session](int, QWidget* owner) -> QWidget* {
         return new CCloudnessDlg(session, owner);
     });
+    RegisterRemoteWindow(*this, session);
 }
 
 CTunerView::~CTunerView() {

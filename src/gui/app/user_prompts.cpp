@@ -16,6 +16,24 @@ FileResponder& Files() {
     return responder;
 }
 
+QString ChooseFile(QWidget* parent, const FileRequest& request, const QString& nameFilter) {
+    if (Files()) return Files()(request);
+    QFileDialog dialog(parent);
+    dialog.setNameFilter(nameFilter);
+    dialog.setDefaultSuffix(request.extension);
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (request.save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.selectFile(request.defaultName);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().first();
+}
+
 }  // namespace
 
 QMessageBox::StandardButton Prompt(QWidget* parent, const QString& text, const QString& title,
@@ -35,21 +53,11 @@ void SetPromptResponder(PromptResponder responder) {
 }
 
 QString ChooseModeFile(QWidget* parent, const FileRequest& request) {
-    if (Files()) return Files()(request);
-    QFileDialog dialog(parent);
-    dialog.setNameFilter(QStringLiteral("Mode Files (*.mode)"));
-    dialog.setDefaultSuffix(QStringLiteral("mode"));
-    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (request.save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(request.defaultName);
-    } else {
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+    return ChooseFile(parent, request, QStringLiteral("Mode Files (*.mode)"));
+}
+
+QString ChooseRemoteFile(QWidget* parent, bool save) {
+    return ChooseFile(parent, {save, {}, QStringLiteral("remo")}, QStringLiteral("Remote Data File(*.remo)"));
 }
 
 void SetFileResponder(FileResponder responder) {

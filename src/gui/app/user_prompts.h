@@ -28,13 +28,16 @@ void SetPromptResponder(PromptResponder responder);
 
 struct FileRequest {
     bool save;
-    QString defaultName;  // save only: "name" or "preset"
+    QString defaultName;                         // save only: "name" or "preset"
+    QString extension = QStringLiteral("mode");  // the kind of file: "mode" or "remo"
 };
 using FileResponder = std::function<QString(const FileRequest&)>;
 
 // The open or save dialog for mode files (filter "Mode Files (*.mode)", default extension "mode",
 // asking before overwriting). Returns the chosen path, empty when cancelled.
 QString ChooseModeFile(QWidget* parent, const FileRequest& request);
+// The same for remote files: filter "Remote Data File(*.remo)", default extension "remo".
+QString ChooseRemoteFile(QWidget* parent, bool save);
 void SetFileResponder(FileResponder responder);
 
 }  // namespace dsptune

@@ -322,6 +322,25 @@ TEST_F(SimulatedProcessorTest, LearningAKeyReportsItsCodeLater) {
     EXPECT_EQ(One({op::kLearnKey, 0}), Bytes{op::kLearnKey});
 }
 
+// The remote's code for a key can be chosen; while the user presses no key a learn waits, and a
+// cancelled learn never reports: the next learn's key is the first to arrive.
+TEST_F(SimulatedProcessorTest, LearningWaitsForTheKeyPressAndCancelStopsIt) {
+    Sink sink;
+    sim.SetUnsolicitedSink([&sink](const Bytes& message) { sink(message); });
+    sim.SetRemoteCode(5, 0x0A);
+    sim.SetKeyPresses(false);
+    EXPECT_TRUE(Send({op::kLearnKey, 3}).empty());
+    EXPECT_EQ(One({op::kCancelLearn}), Bytes{op::kCancelLearn});
+    EXPECT_TRUE(Send({op::kLearnKey, 5}).empty());
+    sim.SetKeyPresses(true);
+    const std::vector<Bytes> messages = sink.WaitFor(1);
+    sim.SetUnsolicitedSink(nullptr);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], (Bytes{op::kLearnKey, 0, 5, 0x0A}));
+    EXPECT_EQ(sim.remoteBlock()[5], 0x0A);
+    EXPECT_EQ(sim.remoteBlock()[3], 0);
+}
+
 TEST_F(SimulatedProcessorTest, FaultsChangeTheAnswersButEveryPayloadIsRecorded) {
     const struct {
         SimFault fault;

@@ -87,6 +87,8 @@ TEST_F(ShellTest, ScreenshotOfTheFeaturesWindow) {
     AppOptions options = ParseAppOptions({"dsptune", "--window", "features"}, &error);
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ(options.screenshotWindow, kFeaturesId);
+    EXPECT_EQ(ParseAppOptions({"dsptune", "--window", "remote"}, &error).screenshotWindow, kRemoteId);
+    EXPECT_TRUE(error.isEmpty());
     ParseAppOptions({"dsptune", "--window", "nowhere"}, &error);
     EXPECT_FALSE(error.isEmpty());
 
