@@ -33,5 +33,7 @@ int RunSetBand(const Args& args);
 int RunOutput(const Args& args);
 int RunRoom(const Args& args);
 int RunFeatures(const Args& args);
+int RunSettings(const Args& args);
+int RunFactoryMode(const Args& args);
 
 }  // namespace dsptune::cli

@@ -44,6 +44,19 @@ constexpr const char* kFeaturesDetails =
     "  music-level THRESHOLD RATIO ATTACK RELEASE  -60..0 dB, 1.0..30.0 :1, 1..100 ms, 1..1000 ms\n"
     "  music-level on|off\n";
 
+constexpr const char* kSettingsDetails =
+    "keys:\n"
+    "  save-mode power|mode                        volumes saved with power cycles or with the mode\n"
+    "  mic-start off|N, music-start off|N          volume set at power-on, 1..the maximum\n"
+    "  mic-max N, music-max N                      maximum volume, 1..99\n"
+    "  lock on|off                                 front-panel lock\n"
+    "  power-on auto|m1..m4                        mode used at power-on\n"
+    "  hdmi-mute on|off                            HDMI output mute\n"
+    "  route sl-sr|sbl-sbr|both                    DTS/AC3 surround channels\n"
+    "Every change goes out in one write. A start volume above its maximum (given in the same command\n"
+    "or read from the processor) is refused and nothing is written; a lower maximum brings a start\n"
+    "volume not given down to it.\n";
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -69,6 +82,10 @@ const std::vector<Command>& Commands() {
         {"features", "FEATURE VALUE... [CONNECTION]",
          "set the microphone bass level or the automatic music input level control", RunFeatures,
          kFeaturesDetails},
+        {"settings", "[--json] | KEY VALUE [KEY VALUE...] [CONNECTION]",
+         "show the machine settings, or change them in one write", RunSettings, kSettingsDetails},
+        {"factory-mode", "m1..m4 [CONNECTION]",
+         "restore a mode slot's factory parameters and read the processor again", RunFactoryMode},
     };
     return commands;
 }
