@@ -38,8 +38,9 @@ struct NamedWindow {
     const char* name;
     int command, window;
 };
-constexpr std::array<NamedWindow, 1> kWindows{{
+constexpr std::array<NamedWindow, 2> kWindows{{
     {"features", kFeaturesId, kFeaturesWindow},
+    {"settings", kMachineSettingsId, kMachineSettingsWindow},
 }};
 
 // The output page comes with its ribbon category, as when the user picks it; the others are shown
