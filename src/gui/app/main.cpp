@@ -32,10 +32,11 @@ int main(int argc, char** argv) {
     QString error;
     dsptune::AppOptions options = dsptune::ParseAppOptions(QCoreApplication::arguments(), &error);
     if (!error.isEmpty()) {
-        std::fprintf(stderr,
-                     "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE [--page "
-                     "input|output|effect|speakers|record] [--window features]] [--lang zh|en] [FILE]\n",
-                     qPrintable(error));
+        std::fprintf(
+            stderr,
+            "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE [--page "
+            "input|output|effect|speakers|record] [--window features|settings]] [--lang zh|en] [FILE]\n",
+            qPrintable(error));
         return 2;
     }
     // A screenshot run never stands in the way of (or hands over to) an editor the user has open.
