@@ -34,5 +34,7 @@ int RunOutput(const Args& args);
 int RunRoom(const Args& args);
 int RunFeatures(const Args& args);
 int RunRemote(const Args& args);
+int RunSettings(const Args& args);
+int RunFactoryMode(const Args& args);
 
 }  // namespace dsptune::cli

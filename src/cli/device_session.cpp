@@ -98,7 +98,8 @@ std::string DeviceSession::FailureText(const SyncOutcome& outcome) {
     return {};
 }
 
-bool DeviceSession::RunSynchronization(void (*start)(Session&), SyncDirection expected, std::string* error) {
+bool DeviceSession::RunSynchronization(const std::function<void(Session&)>& start, SyncDirection expected,
+                                       std::string* error) {
     {
         std::lock_guard guard(lock_);
         syncDone_.reset();
@@ -145,6 +146,10 @@ bool DeviceSession::FullWrite(int pendingSlot, std::string* error) {
     if (!RunSynchronization(StartSynchronizeWrite, SyncDirection::kWrite, error)) return false;
     StoreIntoPendingSlot(session_, pendingSlot);
     return AwaitReply(error);
+}
+
+bool DeviceSession::ReadAfter(const std::function<void(Session&)>& trigger, std::string* error) {
+    return RunSynchronization(trigger, SyncDirection::kRead, error);
 }
 
 bool DeviceSession::AwaitReply(std::string* error) {

@@ -4,6 +4,7 @@
 // time. It owns the core session of that processor and receives its events.
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -51,6 +52,9 @@ class DeviceSession : public SessionEvents {
     // The full write of the current image, then the select-and-store of pendingSlot (0..3, or -1).
     // Fails when a request stayed unanswered after its resend or the link went.
     bool FullWrite(int pendingSlot, std::string* error);
+    // Runs trigger, which makes the processor switch its parameters (it answers with opcode 5 or 6),
+    // then waits for the full read the session starts on that answer; fails as FullRead does.
+    bool ReadAfter(const std::function<void(Session&)>& trigger, std::string* error);
     // Waits for the reply to the last waiting send; fails on none, and on a parameter-error reply.
     bool AwaitReply(std::string* error);
     // The code of the next remote key the processor reports learned (opcode 96); nullopt when none
@@ -65,7 +69,8 @@ class DeviceSession : public SessionEvents {
 
   private:
     // Runs one synchronisation worker and waits for its end in the expected direction.
-    bool RunSynchronization(void (*start)(Session&), SyncDirection expected, std::string* error);
+    bool RunSynchronization(const std::function<void(Session&)>& start, SyncDirection expected,
+                            std::string* error);
     // The one-line text of a procedure's end; empty when it completed.
     std::string FailureText(const SyncOutcome& outcome);
     void Close();

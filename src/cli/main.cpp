@@ -52,6 +52,18 @@ constexpr const char* kRemoteDetails =
     "KEY is 1..25 or its English caption (Power, Home, ..., \"Mic Vol+\", ..., \"Down Tone\"). The file's\n"
     "extension is made .remo. The processor reports bytes 0..15 of its block only; a saved file holds\n"
     "zero in bytes 16..29, and a file shorter than 30 bytes changes only the bytes it holds.\n";
+constexpr const char* kSettingsDetails =
+    "keys:\n"
+    "  save-mode power|mode                        volumes saved with power cycles or with the mode\n"
+    "  mic-start off|N, music-start off|N          volume set at power-on, 1..the maximum\n"
+    "  mic-max N, music-max N                      maximum volume, 1..99\n"
+    "  lock on|off                                 front-panel lock\n"
+    "  power-on auto|m1..m4                        mode used at power-on\n"
+    "  hdmi-mute on|off                            HDMI output mute\n"
+    "  route sl-sr|sbl-sbr|both                    DTS/AC3 surround channels\n"
+    "Every change goes out in one write. A start volume above its maximum (given in the same command\n"
+    "or read from the processor) is refused and nothing is written; a lower maximum brings a start\n"
+    "volume not given down to it.\n";
 
 }  // namespace
 
@@ -83,6 +95,10 @@ const std::vector<Command>& Commands() {
          "English "
          "caption)",
          RunRemote, kRemoteDetails},
+        {"settings", "[--json] | KEY VALUE [KEY VALUE...] [CONNECTION]",
+         "show the machine settings, or change them in one write", RunSettings, kSettingsDetails},
+        {"factory-mode", "m1..m4 [CONNECTION]",
+         "restore a mode slot's factory parameters and read the processor again", RunFactoryMode},
     };
     return commands;
 }

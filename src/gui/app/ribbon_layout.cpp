@@ -69,7 +69,7 @@ const std::vector<std::pair<int, TextPair>>& FixedCaptions() {
         {32882, {"保存文件", "SaveFile"}},       {kNetworkId, {"网络连接", "Connect IP"}},
         {kFeaturesId, {"特色功能", "Features"}}, {32922, {"输入源", "Input Source"}},
         {32811, {"机器复位", "Reset"}},          {kRemoteId, {"遥控学习", "Remote control"}},
-        {kLanguageId, {"中/EN", "中/EN"}},
+        {kLanguageId, {"中/EN", "中/EN"}},       {kMachineSettingsId, {"机器设置", "Settings"}},
     };
     return captions;
 }
@@ -145,7 +145,7 @@ void BuildRibbon(CRibbonBar& ribbon) {
     BuildCategory(ribbon, kInputCategory);
     BuildCategory(ribbon, kOutputCategory);
 
-    for (int id : {kNetworkId, kFeaturesId, 32922, 32811, kRemoteId, kLanguageId})
+    for (int id : {kNetworkId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId, kLanguageId})
         ribbon.addTabButton(id, Caption(id));
     QToolButton* about = ribbon.addTabButton(kAboutId, {}, RibbonIconImage(RibbonIcon::kAbout));
     about->setAccessibleName(QStringLiteral("About"));

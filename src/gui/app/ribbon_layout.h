@@ -16,6 +16,8 @@ inline constexpr int kSaveIds[] = {57603, 32828, 32882};
 inline constexpr int kExitId = 57665;
 inline constexpr int kNetworkId = 32938, kFeaturesId = 32887, kRemoteId = 32812, kLanguageId = 32805;
 inline constexpr int kAboutId = 57664, kPlugControlId = 32771;
+// The machine settings window (also opened by releasing F7).
+inline constexpr int kMachineSettingsId = 32950;
 
 // Builds every element with the captions of the current language.
 void BuildRibbon(CRibbonBar& ribbon);

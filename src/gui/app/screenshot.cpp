@@ -38,9 +38,10 @@ struct NamedWindow {
     const char* name;
     int command, window;
 };
-constexpr std::array<NamedWindow, 2> kWindows{{
+constexpr std::array<NamedWindow, 3> kWindows{{
     {"features", kFeaturesId, kFeaturesWindow},
     {"remote", kRemoteId, kRemoteWindow},
+    {"settings", kMachineSettingsId, kMachineSettingsWindow},
 }};
 
 // The output page comes with its ribbon category, as when the user picks it; the others are shown

@@ -21,6 +21,7 @@
 #include "gui/app/user_prompts.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/output/cloudness_dlg.h"
+#include "gui/settings/set_dlg.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/ribbon_bar.h"
 
@@ -72,6 +73,15 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
         return new CCloudnessDlg(session, owner);
     });
     RegisterRemoteWindow(*this, session);
+    ShellWindows().registerFactory(kMachineSettingsWindow, [this](int, QWidget* owner) -> QWidget* {
+        auto* dialog = new CSetDlg(session_, owner);
+        connect(dialog, &CSetDlg::noticeRequested, this,
+                [](const QString& text, int ms) { ShowNotice(text, ms); });
+        connect(dialog, &CSetDlg::factoryModeRequested, this, [this](int slot) { slots_->resetSlot(slot); });
+        // The start volumes were heard on the master volumes: the ribbon shows them again.
+        connect(dialog, &QObject::destroyed, this, [this] { master_->refresh(); });
+        return dialog;
+    });
 }
 
 CTunerView::~CTunerView() {
@@ -174,6 +184,8 @@ void CTunerView::openWindow(int id) {
                       ShowNetworkDialog(session_, window(), [this] { runConnectedSequence(5000); }));
     } else if (id == kFeaturesId) {
         windows.open(kFeaturesWindow, 0, window());
+    } else if (id == kMachineSettingsId) {
+        windows.open(kMachineSettingsWindow, 0, window());
     } else if (id == kRemoteId) {
         if (session_.link.connected) windows.open(kRemoteWindow, 0, window());
     } else if (id == kInputSourceId) {
