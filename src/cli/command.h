@@ -33,5 +33,6 @@ int RunSetBand(const Args& args);
 int RunOutput(const Args& args);
 int RunRoom(const Args& args);
 int RunFeatures(const Args& args);
+int RunInput(const Args& args);
 
 }  // namespace dsptune::cli

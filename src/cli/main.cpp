@@ -44,6 +44,10 @@ constexpr const char* kFeaturesDetails =
     "  music-level THRESHOLD RATIO ATTACK RELEASE  -60..0 dB, 1.0..30.0 :1, 1..100 ms, 1..1000 ms\n"
     "  music-level on|off\n";
 
+constexpr const char* kInputDetails =
+    "SOURCE: an index 0..13 or a caption, among the sources of the processor's model and device extras\n"
+    "(the processor is read first). PERCENT 0..100.\n";
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -69,6 +73,9 @@ const std::vector<Command>& Commands() {
         {"features", "FEATURE VALUE... [CONNECTION]",
          "set the microphone bass level or the automatic music input level control", RunFeatures,
          kFeaturesDetails},
+        {"input", "[--json] | select SOURCE | level SOURCE PERCENT [CONNECTION]",
+         "list the music input sources with their levels (* the selected one), select one or set its level",
+         RunInput, kInputDetails},
     };
     return commands;
 }

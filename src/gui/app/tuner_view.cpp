@@ -6,7 +6,7 @@
 #include "core/state/session.h"
 #include "gui/app/app_settings.h"
 #include "gui/app/device_info_dialog.h"
-#include "gui/app/input_source_layout.h"
+#include "core/dsp/input_source_layout.h"
 #include "gui/app/master_controls.h"
 #include "gui/app/master_table.h"
 #include "gui/app/mode_file_commands.h"
