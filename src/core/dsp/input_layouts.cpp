@@ -102,11 +102,15 @@ InputSources LayoutSources(int layout) {
     return AllSources();
 }
 
-InputSources ModelSources(std::string_view model, uint32_t protocolVersion) {
-    InputSources sources = LayoutSources(InputSourceLayout(model));
+InputSources LayoutSources(int layout, std::string_view model, uint32_t protocolVersion) {
+    InputSources sources = LayoutSources(layout);
     if (SameText(model, "JUNIPER") && protocolVersion == kJuniperExtraRowVersion)
         sources.push_back({kJuniperExtraRow, std::string(DefaultSourceCaption(kJuniperExtraRow))});
     return sources;
+}
+
+InputSources ModelSources(std::string_view model, uint32_t protocolVersion) {
+    return LayoutSources(InputSourceLayout(model), model, protocolVersion);
 }
 
 InputSources ExtrasSources(std::span<const uint8_t> extras) {

@@ -33,8 +33,10 @@ std::string_view DefaultSourceCaption(int index);
 // The sources a layout of the input source window shows (512: all fourteen; unknown layouts as 512).
 InputSources LayoutSources(int layout);
 
-// The input source window of a model: its layout's sources; JUNIPER at protocol version 20 also shows
+// The sources of a layout as the connected model shows them: JUNIPER at protocol version 20 also shows
 // SPDIF1, below the others.
+InputSources LayoutSources(int layout, std::string_view model, uint32_t protocolVersion);
+// The input source window of a model: its layout's sources as the model shows them.
 InputSources ModelSources(std::string_view model, uint32_t protocolVersion);
 
 // The input settings window from the device extras: with extras[0] 0x55, rows 1..7 shown by bits 1..7

@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "core/dsp/input_source_layout.h"
 #include "core/state/session.h"
 #include "gui/app/app_settings.h"
 #include "gui/app/device_info_dialog.h"
-#include "core/dsp/input_source_layout.h"
 #include "gui/app/master_controls.h"
 #include "gui/app/master_table.h"
 #include "gui/app/mode_file_commands.h"
@@ -19,6 +19,7 @@
 #include "gui/app/sync_dialog.h"
 #include "gui/app/user_prompts.h"
 #include "gui/eq/eq_editor_pane.h"
+#include "gui/inputs/dialog_music_input.h"
 #include "gui/output/cloudness_dlg.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/ribbon_bar.h"
@@ -69,6 +70,12 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
             &CTunerView::retranslate);
     ShellWindows().registerFactory(kFeaturesWindow, [&session](int, QWidget* owner) -> QWidget* {
         return new CCloudnessDlg(session, owner);
+    });
+    ShellWindows().registerFactory(kInputSourceDialog, [&session](int layout, QWidget* owner) -> QWidget* {
+        return new CDialogMusicInput(session, layout, owner);
+    });
+    ShellWindows().registerFactory(kInputSettingsDialog, [&session](int, QWidget* owner) -> QWidget* {
+        return new CDialogMusicInputSet(session, owner);
     });
 }
 
