@@ -36,5 +36,6 @@ int RunFeatures(const Args& args);
 int RunRemote(const Args& args);
 int RunSettings(const Args& args);
 int RunFactoryMode(const Args& args);
+int RunInput(const Args& args);
 
 }  // namespace dsptune::cli

@@ -64,6 +64,9 @@ constexpr const char* kSettingsDetails =
     "Every change goes out in one write. A start volume above its maximum (given in the same command\n"
     "or read from the processor) is refused and nothing is written; a lower maximum brings a start\n"
     "volume not given down to it.\n";
+constexpr const char* kInputDetails =
+    "SOURCE: an index 0..13 or a caption, among the sources of the processor's model and device extras\n"
+    "(the processor is read first). PERCENT 0..100.\n";
 
 }  // namespace
 
@@ -99,6 +102,9 @@ const std::vector<Command>& Commands() {
          "show the machine settings, or change them in one write", RunSettings, kSettingsDetails},
         {"factory-mode", "m1..m4 [CONNECTION]",
          "restore a mode slot's factory parameters and read the processor again", RunFactoryMode},
+        {"input", "[--json] | select SOURCE | level SOURCE PERCENT [CONNECTION]",
+         "list the music input sources with their levels (* the selected one), select one or set its level",
+         RunInput, kInputDetails},
     };
     return commands;
 }

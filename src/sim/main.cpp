@@ -9,6 +9,7 @@
 #include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
 #include "core/release.h"
+#include "core/sim/sim_extras.h"
 #include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_processor.h"
 
@@ -22,13 +23,14 @@ constexpr unsigned long kMaxRecord = 1000000;
 
 constexpr char kUsage[] =
     "usage: dsptune-sim [--port N] [--bind ADDR] [--model NAME] [--protocol-version V] [--seed S]\n"
-    "                   [--record N]\n"
+    "                   [--extras HEX] [--record N]\n"
     "       dsptune-sim --version\n"
     "A simulated processor serving one TCP client at a time.\n"
     "  --port N              TCP port (default 30303; 0 picks a free port)\n"
     "  --bind ADDR           IPv4 address to listen on (default 127.0.0.1)\n"
     "  --model NAME          model name the processor reports (default ROWAN)\n"
     "  --protocol-version V  protocol version it reports, 0..255 (default 20)\n"
+    "  --extras HEX          the six device extras as hex digits, e.g. 5502080000 (default all 0)\n"
     "  --seed S              seed of the moving status report (default 1)\n"
     "  --record N            keep the last N payloads received and print them when stopped\n"
     "                        (default 0: nothing is kept)\n"
@@ -81,6 +83,10 @@ int Parse(int argc, char** argv, Arguments& args) {
             if (!ParseNumber(value, 255, number))
                 return UsageError("bad protocol version " + std::string(value));
             args.options.protocolVersion = uint32_t(number);
+        } else if (name == "--extras") {
+            const auto extras = dsptune::ParseSimExtras(value);
+            if (!extras) return UsageError("extras must be 2..12 hex digits, two per byte");
+            args.options.extras = *extras;
         } else if (name == "--seed") {
             if (!ParseNumber(value, 0xFFFFFFFFul, number))
                 return UsageError("bad seed " + std::string(value));

@@ -208,10 +208,12 @@ std::vector<Bytes> SimulatedProcessor::State::Answer(std::span<const uint8_t> pa
             return {TextReply(opcode, options.model)};
         case op::kMcuVersion:
             return {TextReply(opcode, kSimMcuVersion)};
-        case op::kProtocolVersion:
-            // [127, version, unused, six device extras]; extras byte 0 = 0 picks the input-source
-            // window by model name.
-            return {{opcode, uint8_t(options.protocolVersion), 0, 0, 0, 0, 0, 0, 0}};
+        case op::kProtocolVersion: {
+            // [127, version, unused, six device extras].
+            Bytes reply{opcode, uint8_t(options.protocolVersion), 0};
+            reply.insert(reply.end(), options.extras.begin(), options.extras.end());
+            return {reply};
+        }
         case op::kPcLeaving:
             return {};
         case op::kWriteMachine:

@@ -23,6 +23,8 @@ inline constexpr size_t kSimDefaultRecordLimit = 4096;
 struct SimOptions {
     std::string model = "ROWAN";
     uint32_t protocolVersion = 20;
+    // The device extras of the protocol-version reply (extras[0] 0x55: the input settings window).
+    std::array<uint8_t, kDeviceExtrasSize> extras{};
     uint32_t seed = 1;
     // The record holds the most recent recordLimit payloads received; 0 records nothing.
     size_t recordLimit = kSimDefaultRecordLimit;

@@ -1,6 +1,6 @@
 // dsptune: the desktop tuning editor.
-//   dsptune [--simulate] [--screenshot FILE [--page NAME] [--window NAME] [--size WxH]] [--lang zh|en]
-//           [FILE.mode]
+//   dsptune [--simulate [--model NAME] [--extras HEX]] [--screenshot FILE [--page NAME] [--window NAME]
+//           [--size WxH]] [--lang zh|en] [FILE.mode]
 //   dsptune --version
 #include <QApplication>
 #include <cstdio>
@@ -33,11 +33,12 @@ int main(int argc, char** argv) {
     QString error;
     dsptune::AppOptions options = dsptune::ParseAppOptions(QCoreApplication::arguments(), &error);
     if (!error.isEmpty()) {
-        std::fprintf(stderr,
-                     "dsptune: %s\nusage: dsptune [--simulate] [--screenshot FILE [--page "
-                     "input|output|effect|speakers|record] [--window NAME] [--size WxH]] [--lang zh|en] "
-                     "[FILE]\n",
-                     qPrintable(error));
+        std::fprintf(
+            stderr,
+            "dsptune: %s\nusage: dsptune [--simulate [--model NAME] [--extras HEX]] [--screenshot "
+            "FILE [--page input|output|effect|speakers|record] [--window NAME] [--size WxH]] [--lang "
+            "zh|en] [FILE]\n",
+            qPrintable(error));
         return 2;
     }
     // A screenshot run never stands in the way of (or hands over to) an editor the user has open.

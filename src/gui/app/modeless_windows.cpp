@@ -1,6 +1,6 @@
 #include "gui/app/modeless_windows.h"
 
-#include "gui/app/input_source_layout.h"
+#include "core/dsp/input_source_layout.h"
 
 namespace dsptune {
 namespace {

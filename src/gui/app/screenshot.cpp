@@ -8,7 +8,9 @@
 #include <memory>
 #include <utility>
 
+#include "core/dsp/input_source_layout.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/master_table.h"
 #include "gui/app/modeless_windows.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/sync_dialog.h"
@@ -34,14 +36,17 @@ constexpr std::array<NamedPage, 5> kPages{{
     {"record", kEditorRecord},
 }};
 
+// The window a command opens; the input-source command opens one of two by the device's extras.
 struct NamedWindow {
     const char* name;
-    int command, window;
+    int command;
+    std::array<int, 2> windows;
 };
-constexpr std::array<NamedWindow, 3> kWindows{{
-    {"features", kFeaturesId, kFeaturesWindow},
-    {"remote", kRemoteId, kRemoteWindow},
-    {"settings", kMachineSettingsId, kMachineSettingsWindow},
+constexpr std::array<NamedWindow, 4> kWindows{{
+    {"features", kFeaturesId, {kFeaturesWindow, 0}},
+    {"remote", kRemoteId, {kRemoteWindow, 0}},
+    {"settings", kMachineSettingsId, {kMachineSettingsWindow, 0}},
+    {"input", kInputSourceId, {kInputSourceDialog, kInputSettingsDialog}},
 }};
 
 // The output page comes with its ribbon category, as when the user picks it; the others are shown
@@ -58,7 +63,8 @@ QWidget& ShowWindow(CMainFrame& frame, int command) {
     for (const NamedWindow& named : kWindows) {
         if (named.command != command) continue;
         frame.view().onCommand(command);
-        if (QWidget* window = ShellWindows().find(named.window)) return *window;
+        for (int id : named.windows)
+            if (QWidget* window = id != 0 ? ShellWindows().find(id) : nullptr) return *window;
     }
     return frame;
 }

@@ -12,7 +12,7 @@ class CMainFrame;
 // The editing page named by --page (input, output, effect, speakers, record); 0 for an unknown name.
 int ScreenshotPageKind(const QString& name);
 
-// The ribbon command of the window named by --window (features); 0 for an unknown name.
+// The ribbon command of the window named by --window (features, input); 0 for an unknown name.
 int ScreenshotWindowCommand(const QString& name);
 
 // Arms the capture of the page of kind page (0: the page shown at start), or with a window command of

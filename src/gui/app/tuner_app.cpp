@@ -37,6 +37,11 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
         const bool hasValue = i + 1 < arguments.size();
         if (a == QLatin1String("--simulate")) {
             options.simulate = true;
+        } else if (a == QLatin1String("--model") && hasValue && !arguments[i + 1].isEmpty()) {
+            options.simulatedModel = arguments[++i];
+        } else if (a == QLatin1String("--extras") && hasValue &&
+                   ParseSimExtras(arguments[i + 1].toStdString())) {
+            options.simulatedExtras = *ParseSimExtras(arguments[++i].toStdString());
         } else if (a == QLatin1String("--screenshot") && hasValue) {
             options.screenshot = arguments[++i];
         } else if (a == QLatin1String("--page") && hasValue && ScreenshotPageKind(arguments[i + 1]) != 0) {
@@ -96,7 +101,9 @@ bool CTunerApp::start() {
     if (!options_.instanceKey.isEmpty() && !claimInstance()) return false;
     OverrideLanguageSetting(options_.language);
     if (options_.simulate) {
-        simulated_ = std::make_unique<SimulatedProcessor>();
+        SimOptions simulation{.extras = options_.simulatedExtras};
+        if (!options_.simulatedModel.isEmpty()) simulation.model = options_.simulatedModel.toStdString();
+        simulated_ = std::make_unique<SimulatedProcessor>(simulation);
         simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
         session_->usb().SetHidBackend(simulatedHid_.get());
     }

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <memory>
 
+#include "core/sim/sim_extras.h"
+
 namespace dsptune {
 
 class CMainFrame;
@@ -25,6 +27,10 @@ struct AppOptions {
     int language = -1;                // --lang zh|en
     QStringList documents;            // files to open (document-open entry)
     QString instanceKey = QStringLiteral("ROWAN V1.0");
+
+    // With --simulate: the model (--model NAME) and device extras (--extras HEX) the processor reports.
+    QString simulatedModel;
+    DeviceExtras simulatedExtras{};
 };
 
 // Reads the options from the arguments (program name first). *error names a bad option.

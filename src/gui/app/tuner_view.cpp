@@ -3,10 +3,10 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "core/dsp/input_source_layout.h"
 #include "core/state/session.h"
 #include "gui/app/app_settings.h"
 #include "gui/app/device_info_dialog.h"
-#include "gui/app/input_source_layout.h"
 #include "gui/app/master_controls.h"
 #include "gui/app/master_table.h"
 #include "gui/app/mode_file_commands.h"
@@ -20,6 +20,7 @@
 #include "gui/app/sync_dialog.h"
 #include "gui/app/user_prompts.h"
 #include "gui/eq/eq_editor_pane.h"
+#include "gui/inputs/dialog_music_input.h"
 #include "gui/output/cloudness_dlg.h"
 #include "gui/settings/set_dlg.h"
 #include "gui/shared/language.h"
@@ -81,6 +82,12 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
         // The start volumes were heard on the master volumes: the ribbon shows them again.
         connect(dialog, &QObject::destroyed, this, [this] { master_->refresh(); });
         return dialog;
+    });
+    ShellWindows().registerFactory(kInputSourceDialog, [&session](int layout, QWidget* owner) -> QWidget* {
+        return new CDialogMusicInput(session, layout, owner);
+    });
+    ShellWindows().registerFactory(kInputSettingsDialog, [&session](int, QWidget* owner) -> QWidget* {
+        return new CDialogMusicInputSet(session, owner);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "gui/app/input_source_layout.h"
+#include "core/dsp/input_source_layout.h"
 
 #include <algorithm>
 #include <array>
