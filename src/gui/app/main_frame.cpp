@@ -160,9 +160,7 @@ void CMainFrame::refreshRecentFiles() {
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        // Inactive until a machine settings window is offered.
-        if (key->key() == Qt::Key_F7 && !key->isAutoRepeat() && !IsSyncDialogShown() &&
-            ShellWindows().offers(kMachineSettingsWindow)) {
+        if (key->key() == Qt::Key_F7 && !key->isAutoRepeat() && !IsSyncDialogShown()) {
             ShellWindows().open(kMachineSettingsWindow, 0, this);
             return true;
         }

@@ -10,9 +10,7 @@
 
 #include "core/state/parameter_table.h"
 #include "core/state/session.h"
-#include "gui/app/input_source_layout.h"
 #include "gui/app/master_table.h"
-#include "gui/app/modeless_windows.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "gui/widgets/ribbon_bar.h"
@@ -47,7 +45,6 @@ constexpr int kVolumeSliderWidth = 90, kWideSliderWidth = 100;
 constexpr int kStartLabelValue = 100;
 
 constexpr TextPair kMuteText{"静音", "Mute"};
-constexpr TextPair kNotYetOffered{"此窗口尚未提供", "This window is not available yet"};
 // Accessible names of the sliders of panels 0..4, then the noise-gate and pitch sliders.
 constexpr std::array<TextPair, 7> kSliderNames{{{"话筒音量", "Mic volume"},
                                                 {"效果总音量", "Effect volume"},
@@ -129,7 +126,8 @@ void NameSliders(CRibbonBar& ribbon) {
         for (size_t i = 0; i < kMasterValues.size(); ++i)
             if (QWidget* slider = ribbon.element(kMasterValues[i].sliders[twin]))
                 slider->setAccessibleName(Tr(kSliderNames[i]));
-        if (QWidget* pitch = ribbon.element(kPitchSliders[twin])) pitch->setAccessibleName(Tr(kSliderNames[6]));
+        if (QWidget* pitch = ribbon.element(kPitchSliders[twin]))
+            pitch->setAccessibleName(Tr(kSliderNames[6]));
     }
 }
 
@@ -151,21 +149,6 @@ void BuildRibbon(CRibbonBar& ribbon) {
     about->setAccessibleName(QStringLiteral("About"));
     ribbon.setKeyTip(about, QLatin1Char('A'));
     NameSliders(ribbon);
-    EnableWindowCommands(ribbon);
-}
-
-void EnableWindowCommands(CRibbonBar& ribbon) {
-    const ModelessWindows& windows = ShellWindows();
-    const std::array<std::pair<int, bool>, 2> commands{{
-        {kInputSourceId, windows.offers(kInputSourceDialog) || windows.offers(kInputSettingsDialog)},
-        {kRemoteId, windows.offers(kRemoteWindow)},
-    }};
-    for (const auto& [id, offered] : commands) {
-        QWidget* button = ribbon.element(id);
-        if (!button) continue;
-        button->setEnabled(offered);
-        button->setToolTip(offered ? QString() : Tr(kNotYetOffered));
-    }
 }
 
 void RelabelRibbon(CRibbonBar& ribbon, const Session& session) {
@@ -191,7 +174,6 @@ void RelabelRibbon(CRibbonBar& ribbon, const Session& session) {
     for (const auto& [id, text] : FixedCaptions()) SetText(ribbon, id, Tr(text));
     ribbon.applicationMenu()->setRecentLabel(Tr(kRecentLabel));
     NameSliders(ribbon);
-    EnableWindowCommands(ribbon);
     ribbon.updateGeometry();
     ribbon.update();
 }

@@ -26,9 +26,6 @@ void BuildRibbon(CRibbonBar& ribbon);
 // and the pitch, and the captions of the file, mode, menu and tab-row buttons.
 void RelabelRibbon(CRibbonBar& ribbon, const Session& session);
 
-// The tab-row commands whose window no subsystem offers yet are disabled, with a tooltip saying so.
-void EnableWindowCommands(CRibbonBar& ribbon);
-
 // The category names of either language.
 bool IsInputCategoryName(const QString& name);
 bool IsOutputCategoryName(const QString& name);

@@ -144,20 +144,25 @@ TEST_F(EditorWalkthroughTest, PanelTakesFocusAndItsKeysWork) {
     EXPECT_FALSE(panel->hasFocus());
 }
 
-TEST_F(EditorWalkthroughTest, WindowCommandsWithoutTheirWindowAreDisabledWithATooltip) {
-    struct Case {
-        int id;
-        bool enabled;
-    } const cases[] = {{kInputSourceId, false}, {kRemoteId, false}, {kFeaturesId, true}, {kNetworkId, true}};
+// No command of the tab row is dead: each opens its window, in both languages.
+TEST_F(EditorWalkthroughTest, EveryWindowCommandOfTheTabRowOpensItsWindow) {
     for (int language : {0, 1}) {
         if (LanguageIndex() != language) view().onCommand(kLanguageId);
-        for (const Case& c : cases) {
-            QWidget* button = ribbon().element(c.id);
-            EXPECT_EQ(button->isEnabled(), c.enabled) << c.id;
-            EXPECT_EQ(button->toolTip().isEmpty(), c.enabled) << c.id;
+        for (int id : {kNetworkId, kFeaturesId, kInputSourceId, kRemoteId, kMachineSettingsId}) {
+            SCOPED_TRACE(id);
+            auto* button = qobject_cast<QToolButton*>(ribbon().element(id));
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(button->isEnabled());
+            const QWidgetList before = QApplication::topLevelWidgets();
+            QTest::mouseClick(button, Qt::LeftButton);
+            QWidget* opened = nullptr;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window->isVisible() && !before.contains(window)) opened = window;
+            ASSERT_NE(opened, nullptr);
+            opened->close();
+            delete opened;
         }
     }
-    EXPECT_NE(ribbon().element(kRemoteId)->toolTip(), QString());
 }
 
 TEST_F(EditorWalkthroughTest, MusicChannelShowsNoEffectValues) {
