@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/sim/sim_tcp_server.h"
+#include "core/sim/simulated_processor.h"
 #include "core/state/default_image.h"
 #include "core/state/device_state.h"
+#include "e2e_support.h"
 #include "support/run_program.h"
 #include "support/scratch_folder.h"
 
@@ -55,6 +58,22 @@ class EndToEndCli : public ::testing::Test {
 
     ScratchFolder scratch;
     const fs::path& dir = scratch.path();
+};
+
+// One simulated processor served on a free loopback port; Run starts dsptune-cli against it, with what
+// the processor received before cleared.
+class ServedCliTest : public EndToEndCli {
+  protected:
+    void SetUp() override { ASSERT_TRUE(server.Start()); }
+
+    ProgramResult Run(const std::vector<std::string>& args) {
+        processor.ClearReceived();
+        return RunProgram(kCli, With(args, Host(server.port())));
+    }
+
+    SimulatedProcessor processor;
+    WireLog wireLog{processor};
+    SimTcpServer server{processor, "127.0.0.1", 0, [](const std::string&) {}};
 };
 
 }  // namespace dsptune::testing

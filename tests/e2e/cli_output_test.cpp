@@ -7,6 +7,7 @@
 #include <cmath>
 #include <future>
 
+#include "cli_fixture.h"
 #include "core/dsp/bytes.h"
 #include "core/dsp/room_model.h"
 #include "core/link/opcodes.h"
@@ -20,19 +21,8 @@
 namespace dsptune::testing {
 namespace {
 
-constexpr const char* kCli = "src/cli/dsptune-cli";
-
-class CliOutput : public ::testing::Test {
+class CliOutput : public ServedCliTest {
   protected:
-    void SetUp() override { ASSERT_TRUE(server.Start()); }
-
-    ProgramResult Run(std::vector<std::string> args) {
-        for (const char* a : {"--host", "127.0.0.1", "--port"}) args.push_back(a);
-        args.push_back(std::to_string(server.port()));
-        processor.ClearReceived();
-        return RunProgram(kCli, args);
-    }
-
     // What the command wrote after its full read and before leaving: "dsp M.A" or "eq OFFSET".
     std::vector<std::string> Writes() const {
         const std::vector<Bytes> received = processor.Received();
@@ -60,10 +50,6 @@ class CliOutput : public ::testing::Test {
             words.push_back(GetU32(&image[record->wordOffset() + 4 * i]));
         return words;
     }
-
-    SimulatedProcessor processor;
-    WireLog wireLog{processor};
-    SimTcpServer server{processor, "127.0.0.1", 0, [](const std::string&) {}};
 };
 
 // Factory roles: CH1 FR, CH2 FL, CH6 SUB.

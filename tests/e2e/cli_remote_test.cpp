@@ -11,14 +11,8 @@
 namespace dsptune::testing {
 namespace {
 
-class CliRemote : public EndToEndCli {
+class CliRemote : public ServedCliTest {
   protected:
-    void SetUp() override { ASSERT_TRUE(server.Start()); }
-
-    ProgramResult Run(const std::vector<std::string>& args) {
-        processor.ClearReceived();
-        return RunProgram(kCli, With(args, Host(server.port())));
-    }
     // The payloads received with this opcode.
     std::vector<Bytes> Received(uint8_t opcode) const {
         std::vector<Bytes> out;
@@ -32,10 +26,6 @@ class CliRemote : public EndToEndCli {
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return path.string();
     }
-
-    SimulatedProcessor processor;
-    WireLog wireLog{processor};
-    SimTcpServer server{processor, "127.0.0.1", 0, [](const std::string&) {}};
 };
 
 TEST_F(CliRemote, LearnPrintsTheCodeOfTheKeyGivenByNumberOrCaption) {

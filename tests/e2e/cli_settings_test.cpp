@@ -3,6 +3,7 @@
 // the factory restore with the read that follows it.
 #include <gtest/gtest.h>
 
+#include "cli_fixture.h"
 #include "core/link/opcodes.h"
 #include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_processor.h"
@@ -13,20 +14,10 @@
 namespace dsptune::testing {
 namespace {
 
-constexpr const char* kCli = "src/cli/dsptune-cli";
 using Record = std::array<uint8_t, kMachineSettingsSize>;
 
-class CliSettings : public ::testing::Test {
+class CliSettings : public ServedCliTest {
   protected:
-    void SetUp() override { ASSERT_TRUE(server.Start()); }
-
-    ProgramResult Run(std::vector<std::string> args) {
-        for (const char* a : {"--host", "127.0.0.1", "--port"}) args.push_back(a);
-        args.push_back(std::to_string(server.port()));
-        processor.ClearReceived();
-        return RunProgram(kCli, args);
-    }
-
     // Gives the processor a record as if it had been written to it.
     void GiveRecord(const Record& record) {
         Bytes write{op::kWriteMachine};
@@ -50,9 +41,6 @@ class CliSettings : public ::testing::Test {
         record[3] = 20, record[4] = 0, record[5] = 60, record[6] = 80, record[12] = 0x11;
         return record;
     }
-
-    SimulatedProcessor processor;
-    SimTcpServer server{processor, "127.0.0.1", 0, [](const std::string&) {}};
 };
 
 TEST_F(CliSettings, ShowsTheRecordAsTextAndAsJson) {
