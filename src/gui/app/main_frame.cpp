@@ -13,6 +13,7 @@
 #include "gui/app/app_settings.h"
 #include "gui/app/balloon.h"
 #include "gui/app/master_table.h"
+#include "gui/app/mic_ribbon_panels.h"
 #include "gui/app/mode_file_commands.h"
 #include "gui/app/modeless_windows.h"
 #include "gui/app/ribbon_layout.h"
@@ -57,6 +58,7 @@ CMainFrame::CMainFrame(Session& session, QWidget* parent)
     refreshRecentFiles();
 
     panes_ = new CStatusPanes(session, statusBar());
+    PlaceMicPanels(*ribbon_, *panes_);
     TagControl(bypass_, kEqBypassId);
     TagControl(resetEq_, kEqResetId);
     resetEq_->setFlat(true);

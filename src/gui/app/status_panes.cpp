@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
@@ -39,6 +40,49 @@ class CStatusPaneLabel : public QLabel {
   private:
     int reservedChars_;
 };
+
+QString RfAfText(int rfLevel, int afLevel) {
+    return QString("RF:%1 AF:%2").arg(LevelBars(rfLevel), LevelBars(afLevel));
+}
+
+// Every text a readout in this place (0..5) can show.
+QStringList MicPaneForms(int place) {
+    QStringList forms;
+    switch (place % 3) {
+        case 0:
+            for (int rf = 0; rf <= 5; ++rf)
+                for (int af = 0; af <= 5; ++af) forms << RfAfText(rf, af);
+            break;
+        case 1:
+            for (int index = 0; index <= 200; ++index)
+                forms << Tr(kFrequency).arg(ChannelFrequencyText(uint8_t(index)));
+            break;
+        default:
+            for (int level = 0; level <= 5; ++level) forms << Tr(kBattery).arg(LevelBars(level));
+    }
+    return forms;
+}
+
+// A readout as wide as its widest text, so that the ribbon keeps its layout as the levels change.
+class CMicPaneLabel : public QLabel {
+  public:
+    CMicPaneLabel(int place, QWidget* parent) : QLabel(parent), place_(place) {}
+    QSize sizeHint() const override {
+        int widest = 0;
+        for (const QString& form : MicPaneForms(place_))
+            widest = std::max(widest, fontMetrics().horizontalAdvance(form));
+        const QSize text = QLabel::sizeHint();
+        return {text.width() - fontMetrics().horizontalAdvance(this->text()) + widest, text.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+  private:
+    int place_;
+};
+
+int MicPlace(int updateId) {
+    return (updateId - kMicPaneFirstId) % kMicPaneSecondPlace;
+}
 
 void SetTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -108,13 +152,11 @@ QString ChannelFrequencyText(uint8_t channelIndex) {
 
 QString MicPaneText(const DeviceState& device, int updateId) {
     if (updateId < kMicPaneFirstId || updateId > kMicPaneLastId) return {};
-    const int place = (updateId - kMicPaneFirstId) % kMicPaneSecondPlace;
+    const int place = MicPlace(updateId);
     const int mic = place / 3;
     switch (place % 3) {
         case 0:
-            return QString("RF:%1 AF:%2")
-                .arg(LevelBars(RfLevel(MicByteOf(device, mic, kRf))),
-                     LevelBars(AfLevel(MicByteOf(device, mic, kAf))));
+            return RfAfText(RfLevel(MicByteOf(device, mic, kRf)), AfLevel(MicByteOf(device, mic, kAf)));
         case 1:
             return Tr(kFrequency).arg(ChannelFrequencyText(MicByteOf(device, mic, kChannel)));
         default:
@@ -139,7 +181,7 @@ CStatusPanes::CStatusPanes(const Session& session, QStatusBar* bar) : QObject(ba
 }
 
 QLabel* CStatusPanes::createMicPane(int updateId, QWidget* parent) {
-    auto* label = TagControl(new QLabel(parent), updateId);
+    auto* label = TagControl(new CMicPaneLabel(MicPlace(updateId), parent), updateId);
     panes_[updateId] = label;
     label->setText(MicPaneText(session_.device, updateId));
     return label;

@@ -152,6 +152,16 @@ QAction* CRibbonBar::action(int id) const {
     return nullptr;
 }
 
+void CRibbonBar::fitPanels(QObject* page) {
+    for (const Category& c : categories_) {
+        if (c.page != page) continue;
+        int inPlace = 0;
+        for (const CRibbonPanel* panel : c.panelList) inPlace += panel->widthInPlace() + c.panels->spacing();
+        const bool fold = inPlace > c.page->contentsRect().width();
+        for (CRibbonPanel* panel : c.panelList) panel->setFolded(fold);
+    }
+}
+
 void CRibbonBar::watch(QObject* object) {
     object->installEventFilter(this);
     for (QObject* child : object->children())
@@ -173,6 +183,10 @@ bool CRibbonBar::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             // A double-click on a category tab would minimise a ribbon; ours never does.
             return watched == this || watched->property("ribbonRole").toString() == "tab";
+        case QEvent::Resize:
+        case QEvent::LayoutRequest:
+            fitPanels(watched);
+            break;
         case QEvent::ContextMenu:
             return true;
         case QEvent::MouseButtonPress:

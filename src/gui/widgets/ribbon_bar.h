@@ -69,6 +69,9 @@ class CRibbonBar : public QWidget {
         std::vector<CRibbonPanel*> panelList;
     };
     void watch(QObject* object);
+    // Folds the foldable panels of the category whose page this is when the others leave them no
+    // room, and unfolds them when they fit.
+    void fitPanels(QObject* page);
 
     QToolButton* appButton_;
     CRibbonAppMenu* appMenu_;

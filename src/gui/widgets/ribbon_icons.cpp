@@ -133,6 +133,23 @@ void DrawExit(QPainter& p, int size) {
     p.drawLine(QPointF(12 * s, 4 * s), QPointF(4 * s, 12 * s));
 }
 
+// A handheld microphone with two radio waves to its right.
+void DrawWirelessMic(QPainter& p, int size) {
+    const double s = size / 16.0;
+    p.setPen(QPen(QColor(20, 40, 100), 1));
+    QRadialGradient head(QPointF(4.5 * s, 3.5 * s), 4 * s);
+    head.setColorAt(0, QColor(230, 235, 245));
+    head.setColorAt(1, QColor(90, 110, 150));
+    p.setBrush(head);
+    p.drawEllipse(QRectF(2 * s, 1.5 * s, 6 * s, 6 * s));
+    p.setBrush(QColor(40, 70, 130));
+    p.drawRoundedRect(QRectF(3.6 * s, 7.5 * s, 2.8 * s, 7.5 * s), s, s);
+    p.setPen(QPen(QColor(20, 140, 40), 1.3 * s, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (const double r : {3.0, 5.5})
+        p.drawArc(QRectF((8 - r) * s, (5 - r) * s, 2 * r * s, 2 * r * s), -45 * 16, 90 * 16);
+}
+
 QPixmap Draw(RibbonIcon icon) {
     int size = 16;
     if (icon == RibbonIcon::kApplication) size = 45;
@@ -166,6 +183,9 @@ QPixmap Draw(RibbonIcon icon) {
             break;
         case RibbonIcon::kExit:
             DrawExit(p, size);
+            break;
+        case RibbonIcon::kWirelessMic:
+            DrawWirelessMic(p, size);
             break;
     }
     return pixmap;

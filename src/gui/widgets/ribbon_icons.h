@@ -1,6 +1,6 @@
 #pragma once
 // The ribbon's artwork, drawn in code: the application button orb, the panel icon, the mode and file
-// buttons, the about button and the window icon.
+// buttons, the about button, the wireless-microphone panel and the window icon.
 #include <QIcon>
 
 namespace dsptune {
@@ -14,6 +14,7 @@ enum class RibbonIcon {
     kOpenFile,     // 32 x 32, menu and large buttons
     kSaveFile,     // 32 x 32
     kExit,         // 16 x 16
+    kWirelessMic,  // 16 x 16, the folded wireless-microphone panel
     kWindow,       // 64 x 64 program icon
 };
 

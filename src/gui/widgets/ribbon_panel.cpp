@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLinearGradient>
@@ -10,23 +11,110 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/widgets/ribbon_style.h"
 
 namespace dsptune {
+namespace {
+
+constexpr int kCaptionPadding = 16, kFoldedMargin = 3;
+
+// A tool button without the room for two spaces that a tool button keeps beside its text: the value
+// labels and the fold button, in a ribbon full at the smallest window width.
+class CSnugToolButton : public QToolButton {
+  public:
+    using QToolButton::QToolButton;
+    QSize sizeHint() const override {
+        const QSize hint = QToolButton::sizeHint();
+        return {hint.width() - 2 * fontMetrics().horizontalAdvance(QLatin1Char(' ')), hint.height()};
+    }
+};
+
+// The fold button's text: the caption a word to a line, then the pop-up arrow.
+QString FoldButtonText(const QString& caption) {
+    return QString(caption).replace(QLatin1Char(' '), QLatin1Char('\n')) + QStringLiteral("\n▾");
+}
+
+}  // namespace
 
 CRibbonPanel::CRibbonPanel(const QString& caption, QWidget* parent)
-    : QWidget(parent), caption_(caption), columns_(new QHBoxLayout(this)) {
-    columns_->setContentsMargins(1, 3, 1, ribbon_style::kCaptionHeight + 2);
+    : QWidget(parent),
+      caption_(caption),
+      frame_(new QHBoxLayout(this)),
+      body_(new QWidget(this)),
+      columns_(new QHBoxLayout(body_)) {
+    frame_->setContentsMargins(1, 3, 1, ribbon_style::kCaptionHeight + 2);
+    frame_->setSpacing(0);
+    frame_->addWidget(body_);
+    columns_->setContentsMargins(0, 0, 0, 0);
     columns_->setSpacing(1);
+    body_->installEventFilter(this);
     setFixedHeight(ribbon_style::kPanelAreaHeight - 4);
 }
 
 void CRibbonPanel::setCaption(const QString& caption) {
     caption_ = caption;
-    const int needed = fontMetrics().horizontalAdvance(caption_) + 16;
-    setMinimumWidth(needed);
+    updateFoldedLook();
+}
+
+int CRibbonPanel::widthInPlace() const {
+    const QMargins margins = frame_->contentsMargins();
+    return std::max(fontMetrics().horizontalAdvance(caption_) + kCaptionPadding,
+                    body_->sizeHint().width() + margins.left() + margins.right());
+}
+
+void CRibbonPanel::setFoldable(const QIcon& icon) {
+    foldButton_ = new CSnugToolButton(this);
+    foldButton_->setIcon(icon);
+    foldButton_->setIconSize(QSize(16, 16));
+    foldButton_->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    foldButton_->setAutoRaise(true);
+    foldButton_->setFixedHeight(height() - 2 * kFoldedMargin);
+    foldButton_->hide();
+    connect(foldButton_, &QToolButton::clicked, this, &CRibbonPanel::showPopup);
+    frame_->addWidget(foldButton_);
+
+    popup_ = new QFrame(this, Qt::Popup);
+    popup_->setObjectName(QStringLiteral("ribbonPopup"));
+    popup_->setStyleSheet(QStringLiteral("QFrame#ribbonPopup { background: %1; border: 1px solid %2; }")
+                              .arg(ribbon_style::kPanelTop.name(), ribbon_style::kPanelBorder.name()));
+    auto* popupLayout = new QHBoxLayout(popup_);
+    popupLayout->setContentsMargins(4, 4, 4, 4);
+    updateFoldedLook();
+}
+
+void CRibbonPanel::setFolded(bool folded) {
+    if (!isFoldable() || folded == folded_) return;
+    folded_ = folded;
+    if (folded) {
+        frame_->removeWidget(body_);
+        popup_->layout()->addWidget(body_);
+    } else {
+        popup_->hide();
+        popup_->layout()->removeWidget(body_);
+        body_->setParent(this);
+        frame_->insertWidget(0, body_);
+    }
+    body_->show();
+    foldButton_->setVisible(folded);
+    updateFoldedLook();
+}
+
+void CRibbonPanel::updateFoldedLook() {
+    if (foldButton_) foldButton_->setText(FoldButtonText(caption_));
+    const int bottom = folded_ ? kFoldedMargin : ribbon_style::kCaptionHeight + 2;
+    frame_->setContentsMargins(1, folded_ ? kFoldedMargin : 3, 1, bottom);
+    // A folded panel shows its caption on the button; in place it needs the caption strip's width.
+    setMinimumWidth(folded_ ? 0 : fontMetrics().horizontalAdvance(caption_) + kCaptionPadding);
+    updateGeometry();
     update();
+}
+
+void CRibbonPanel::showPopup() {
+    popup_->adjustSize();
+    popup_->move(foldButton_->mapToGlobal(QPoint(0, foldButton_->height())));
+    popup_->show();
 }
 
 void CRibbonPanel::placeSmall(QWidget* element) {
@@ -43,7 +131,7 @@ void CRibbonPanel::placeSmall(QWidget* element) {
 }
 
 QToolButton* CRibbonPanel::addLabel(int id, const QString& text) {
-    auto* label = new QToolButton(this);
+    auto* label = new CSnugToolButton(body_);
     TagControl(label, id);
     label->setProperty("ribbonRole", "label");
     label->setText(text);
@@ -55,7 +143,7 @@ QToolButton* CRibbonPanel::addLabel(int id, const QString& text) {
 }
 
 QSlider* CRibbonPanel::addSlider(int id, int width, int minimum, int maximum) {
-    auto* slider = new QSlider(Qt::Horizontal, this);
+    auto* slider = new QSlider(Qt::Horizontal, body_);
     TagControl(slider, id);
     slider->setRange(minimum, maximum);
     slider->setSingleStep(1);
@@ -68,7 +156,7 @@ QSlider* CRibbonPanel::addSlider(int id, int width, int minimum, int maximum) {
 }
 
 QCheckBox* CRibbonPanel::addCheck(int id, const QString& text) {
-    auto* check = new QCheckBox(text, this);
+    auto* check = new QCheckBox(text, body_);
     TagControl(check, id);
     check->setFocusPolicy(Qt::TabFocus);
     connect(check, &QCheckBox::clicked, this, [this, id] { emit command(id); });
@@ -78,7 +166,7 @@ QCheckBox* CRibbonPanel::addCheck(int id, const QString& text) {
 
 QToolButton* CRibbonPanel::addMenuButton(int id, const QString& text, const QIcon& icon,
                                          const std::vector<std::pair<int, QString>>& items) {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(body_);
     TagControl(button, id);
     button->setText(text);
     button->setIcon(icon);
@@ -97,7 +185,7 @@ QToolButton* CRibbonPanel::addMenuButton(int id, const QString& text, const QIco
 }
 
 QToolButton* CRibbonPanel::addLargeButton(int id, const QString& text, const QIcon& icon) {
-    auto* button = new QToolButton(this);
+    auto* button = new QToolButton(body_);
     TagControl(button, id);
     button->setText(text);
     button->setIcon(icon);
@@ -112,10 +200,21 @@ QToolButton* CRibbonPanel::addLargeButton(int id, const QString& text, const QIc
     return button;
 }
 
+void CRibbonPanel::addElement(QWidget* element) {
+    element->setParent(body_);
+    placeSmall(element);
+}
+
 bool CRibbonPanel::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::LayoutRequest) updateGeometry();
     return handled;
+}
+
+// The elements' new size reaches the panel, or the pop-up holding them.
+bool CRibbonPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == body_ && event->type() == QEvent::LayoutRequest) body_->updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CRibbonPanel::paintEvent(QPaintEvent*) {
@@ -129,6 +228,7 @@ void CRibbonPanel::paintEvent(QPaintEvent*) {
     p.setPen(QPen(kPanelBorder, 1));
     p.setBrush(fill);
     p.drawRoundedRect(box, 3, 3);
+    if (folded_) return;
     const QRectF strip(box.left() + 1, box.bottom() - kCaptionHeight, box.width() - 2, kCaptionHeight - 1);
     p.setPen(Qt::NoPen);
     p.setBrush(kCaptionStrip);

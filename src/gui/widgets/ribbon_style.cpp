@@ -9,7 +9,7 @@ QToolButton:hover { border-color: #ffcf57; background: qlineargradient(x1:0,y1:0
     stop:0 #fffadf, stop:1 #ffe38f); }
 QToolButton:pressed, QToolButton:checked:hover { border-color: #c28a30; background: qlineargradient(
     x1:0,y1:0,x2:0,y2:1, stop:0 #ffd08c, stop:1 #ffb14c); }
-QToolButton[ribbonRole="label"] { text-align: left; padding: 1px 2px; }
+QToolButton[ribbonRole="label"] { text-align: left; padding: 1px 0; }
 QToolButton[ribbonRole="label"]:hover, QToolButton[ribbonRole="label"]:pressed { background: transparent;
     border-color: transparent; }
 QToolButton:disabled { color: #9aa7b8; }
@@ -21,6 +21,7 @@ QToolButton[ribbonRole="tab"]:checked { background: #f5f9ff; border: 1px solid #
     font-weight: bold; }
 QToolButton[ribbonRole="application"] { border: none; padding: 0; background: transparent; }
 QCheckBox { color: #15428b; spacing: 4px; }
+QLabel { color: #15428b; padding: 0 2px; }
 QSlider::groove:horizontal { height: 4px; background: #9ebfe6; border: 1px solid #6f97cc; border-radius: 2px; }
 QSlider::sub-page:horizontal { background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #5e95dc, stop:1 #2f6bc0);
     border: 1px solid #2f5f9e; border-radius: 2px; }

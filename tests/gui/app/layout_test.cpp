@@ -1,5 +1,6 @@
-// Every page the view can host and every window the editor opens, in both languages at the smallest
-// and a large window size: no label, button, edit or group title shows less than its whole text.
+// Every page the view can host, every ribbon category with its folded panels' pop-ups and every window
+// the editor opens, in both languages at the smallest and a large window size: no label, button, edit
+// or group title shows less than its whole text.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 #include <climits>
 #include <set>
@@ -18,15 +20,16 @@
 
 #include "gui/app/device_info_dialog.h"
 #include "gui/app/input_pages.h"
-#include "gui/app/output_pages.h"
 #include "gui/app/master_table.h"
 #include "gui/app/modeless_windows.h"
 #include "gui/app/network_dialog.h"
 #include "gui/app/notice_window.h"
+#include "gui/app/output_pages.h"
 #include "gui/app/shell_fixture.h"
 #include "gui/eq/eq_editor.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/shared/editor_page.h"
+#include "gui/widgets/ribbon_panel.h"
 
 namespace dsptune::testing {
 namespace {
@@ -121,6 +124,23 @@ class LayoutTest : public ShellTest {
         eq->ReloadEqEditor();
     }
 
+    // Every ribbon category, and the pop-up of each folded panel open.
+    void CheckRibbon(std::set<std::string>& cut) {
+        for (int category = 0; category < ribbon().categoryCount(); ++category) {
+            ribbon().setActiveCategory(category);
+            QApplication::processEvents();
+            CollectCut(frame.get(), cut);
+            for (int i = 0; i < ribbon().panelCount(category); ++i) {
+                CRibbonPanel* panel = ribbon().panel(category, i);
+                if (!panel->isFolded()) continue;
+                QTest::mouseClick(panel->foldButton(), Qt::LeftButton);
+                CollectCut(panel->popup(), cut);
+                panel->popup()->close();
+            }
+        }
+        ribbon().setActiveCategory(0);
+    }
+
     // The windows the editor opens, each checked once it has laid itself out.
     void CheckWindows(std::set<std::string>& cut) {
         CAboutDlg about(session, frame.get());
@@ -159,6 +179,7 @@ TEST_F(LayoutTest, EveryTextFitsOnEveryPageAndWindowInBothLanguagesAtBothSizes) 
                     QApplication::processEvents();
                     CheckFrame(cut);
                 }
+                CheckRibbon(cut);
                 CheckWindows(cut);
                 const std::string where = std::string(language == 0 ? "zh " : "en ") + model + " " +
                                           std::to_string(size.width) + "x" + std::to_string(size.height);
