@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/console.h"
 #include "core/release.h"
 
 namespace dsptune::cli {
@@ -110,10 +111,7 @@ const std::vector<Command>& Commands() {
 }
 
 int Fail(const std::string& message) {
-    std::string line = message;
-    for (char& c : line)
-        if (c == '\n') c = ' ';
-    std::fprintf(stderr, "dsptune-cli: %s\n", line.c_str());
+    std::fprintf(stderr, "dsptune-cli: %s\n", OneLine(message).c_str());
     return 1;
 }
 
