@@ -126,7 +126,9 @@ int PrintHelp(const Command& command) {
     if (std::string(command.usage).find("CONNECTION") != std::string::npos)
         std::printf(
             "CONNECTION: USB by default; --host ADDR [--port N] for TCP (port 30303 unless given);\n"
-            "  --simulate for the built-in simulated processor\n");
+            "  --simulate for the built-in simulated processor; --hosts FILE (NAME ADDRESS[:PORT] a line)\n"
+            "  or several --host ADDR[:PORT] for many processors at once, --jobs N at a time (default\n"
+            "  16), one report line per room, --json for the report as JSON; read then takes a folder\n");
     if (command.details) std::printf("%s", command.details);
     return 0;
 }
