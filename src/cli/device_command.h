@@ -7,6 +7,7 @@
 
 #include "cli/command.h"
 #include "cli/device_session.h"
+#include "cli/fleet.h"
 
 namespace dsptune::cli {
 
@@ -30,22 +31,26 @@ enum class FirstStep {
     kIdentity,  // the identity rounds: enough to know the protocol version
 };
 
-// Connects and takes the first step; then runs body on the session.
+// Connects and takes the first step; then runs body on the session. With a fleet, this happens for
+// every room at once, each on its own session: body must only read what it captures.
 template <typename Body>
 int OnDevice(const ConnectionOptions& options, FirstStep first, Body body) {
-    DeviceSession session;
-    std::string error;
-    if (!session.Open(options, &error)) return Fail(error);
-    const bool ready = first == FirstStep::kFullRead ? session.FullRead(&error) : session.Identify(&error);
-    if (!ready) return Fail(error);
-    return body(session);
+    return ForEachProcessor(options, [&](const ConnectionOptions& processor, Console& console) {
+        DeviceSession session(console);
+        std::string error;
+        if (!session.Open(processor, &error)) return console.Fail(error);
+        const bool ready =
+            first == FirstStep::kFullRead ? session.FullRead(&error) : session.Identify(&error);
+        if (!ready) return console.Fail(error);
+        return body(session);
+    });
 }
 
 // 0 once everything sent was answered and the processor refused no parameter; otherwise 1 with the
 // reason.
 inline int AwaitWrites(DeviceSession& session) {
     std::string error;
-    return session.AwaitReply(&error) ? 0 : Fail(error);
+    return session.AwaitReply(&error) ? 0 : session.console().Fail(error);
 }
 
 }  // namespace dsptune::cli

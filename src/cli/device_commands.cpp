@@ -1,6 +1,7 @@
 // The commands that talk to a processor: info, read, write, set, set-band.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "cli/device_command.h"
 #include "core/dsp/band_rules.h"
@@ -75,14 +76,29 @@ bool VerifyWrite(DeviceSession& session, const Image& written, std::string* erro
     return false;
 }
 
+// The file read FILE saves: FILE itself for one processor; for a room of a fleet, FILE is a folder
+// (created) and the file is FILE/ROOM.mode.
+std::string ReadTarget(const std::string& room, const std::string& file, std::string& path) {
+    if (room.empty()) {
+        path = file;
+        return {};
+    }
+    std::error_code error;
+    std::filesystem::create_directories(file, error);
+    if (error) return "cannot create the folder " + file + ": " + error.message();
+    path = (std::filesystem::path(file) / (room + ".mode")).string();
+    return {};
+}
+
 }  // namespace
 
 int RunInfo(const Args& args) {
     return WithDevice("info", args, 0, FirstStep::kFullRead, Accept, [](DeviceSession& session, const Args&) {
         const IdentityRecord& id = session.core().device.identity;
-        std::printf("model: %s\nprotocol version: %u\nMCU version: %s\nDSP version: %s\ncurrent slot: M%d\n",
-                    id.modelName().c_str(), id.protocolVersion(), id.mcuVersion().c_str(),
-                    id.dspVersion().c_str(), session.core().link.currentModeSlot.load() + 1);
+        session.console().Printf(
+            "model: %s\nprotocol version: %u\nMCU version: %s\nDSP version: %s\ncurrent slot: M%d\n",
+            id.modelName().c_str(), id.protocolVersion(), id.mcuVersion().c_str(), id.dspVersion().c_str(),
+            session.core().link.currentModeSlot.load() + 1);
         return 0;
     });
 }
@@ -90,8 +106,11 @@ int RunInfo(const Args& args) {
 int RunRead(const Args& args) {
     return WithDevice("read", args, 1, FirstStep::kFullRead, Accept,
                       [](DeviceSession& session, const Args& rest) {
-                          const ModeFileResult saved = SaveModeFile(session.core().device, rest[0]);
-                          return saved ? 0 : Fail(ModeFileErrorText(saved.failure()));
+                          std::string path;
+                          if (std::string bad = ReadTarget(session.room(), rest[0], path); !bad.empty())
+                              return session.console().Fail(bad);
+                          const ModeFileResult saved = SaveModeFile(session.core().device, path);
+                          return saved ? 0 : session.console().Fail(ModeFileErrorText(saved.failure()));
                       });
 }
 
@@ -106,15 +125,15 @@ int RunWrite(const Args& args) {
     return WithDevice(
         "write", rest, 1, FirstStep::kFullRead, check, [&](DeviceSession& session, const Args& file) {
             if (const auto loaded = LoadModeFile(session.core(), file[0]); !loaded)
-                return Fail(ModeFileErrorText(loaded.failure()));
+                return session.console().Fail(ModeFileErrorText(loaded.failure()));
             std::string error;
             const Image written = session.core().device.image;
             if (!session.FullWrite(PendingSlotFromFileName(file[0]), &error))
-                return Fail(
+                return session.console().Fail(
                     error +
                     "; the processor now holds a partly written parameter set, write it again with: " +
                     CommandLine("write", args));
-            if (verify && !VerifyWrite(session, written, &error)) return Fail(error);
+            if (verify && !VerifyWrite(session, written, &error)) return session.console().Fail(error);
             return 0;
         });
 }

@@ -1,6 +1,9 @@
 #include "cli/device_session.h"
 
-#include <cstring>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -12,36 +15,90 @@
 
 namespace dsptune::cli {
 
+namespace {
+
+// The rooms of the file at path, or the error naming the file and the line.
+std::optional<std::string> LoadHosts(const std::string& path, std::vector<Room>& rooms) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "cannot read the hosts file " + path + ": " + SystemErrorText(errno);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    const auto parsed = ParseHosts(text);
+    if (!parsed)
+        return path + " line " + std::to_string(parsed.failure().line) + ": " + parsed.failure().reason;
+    if ((*parsed).empty()) return path + " names no processor";
+    rooms = *parsed;
+    return std::nullopt;
+}
+
+// Several --host values: each room named by its address as given.
+std::optional<std::string> HostRooms(const std::vector<std::string>& hosts, uint16_t port,
+                                     std::vector<Room>& rooms) {
+    for (const std::string& host : hosts) {
+        Room room;
+        room.name = host;
+        if (std::string bad = ParseEndpoint(host, port, room); !bad.empty()) return "--host " + bad;
+        for (const Room& other : rooms)
+            if (other.Endpoint() == room.Endpoint()) return "--host " + room.Endpoint() + " is given twice";
+        rooms.push_back(std::move(room));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string SystemErrorText(int error) {
+    return std::system_category().message(error);
+}
+
 std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& options) {
     Args rest;
-    bool portGiven = false;
+    bool portGiven = false, jobsGiven = false;
+    std::vector<std::string> hosts;
+    std::string hostsFile;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--simulate") {
             options.kind = ConnectionOptions::Kind::kSimulated;
-        } else if (a == "--host" || a == "--port") {
+        } else if (a == "--host" || a == "--port" || a == "--hosts" || a == "--jobs") {
             if (i + 1 == args.size()) return a + " needs a value";
             const std::string& value = args[++i];
             if (a == "--host") {
                 options.kind = ConnectionOptions::Kind::kTcp;
                 options.host = value;
+                hosts.push_back(value);
+            } else if (a == "--hosts") {
+                hostsFile = value;
             } else {
                 char* end = nullptr;
-                const long port = std::strtol(value.c_str(), &end, 10);
-                if (*end || port < 1 || port > 65535) return "bad port '" + value + "'";
-                options.port = uint16_t(port);
-                portGiven = true;
+                const long number = std::strtol(value.c_str(), &end, 10);
+                const long high = a == "--port" ? 65535 : kMaxJobs;
+                if (*end || number < 1 || number > high) return "bad " + a.substr(2) + " '" + value + "'";
+                (a == "--port" ? portGiven : jobsGiven) = true;
+                if (a == "--port")
+                    options.port = uint16_t(number);
+                else
+                    options.jobs = int(number);
             }
         } else {
             rest.push_back(a);
         }
     }
+    if (!hostsFile.empty() && !hosts.empty()) return "--hosts and --host do not go together";
+    if (!hostsFile.empty()) {
+        if (auto bad = LoadHosts(hostsFile, options.rooms)) return bad;
+    } else if (hosts.size() > 1) {
+        if (auto bad = HostRooms(hosts, options.port, options.rooms)) return bad;
+    }
+    if (options.fleet() && options.kind == ConnectionOptions::Kind::kSimulated)
+        return "--simulate is one processor: it takes no --hosts or second --host";
     if (portGiven && options.kind != ConnectionOptions::Kind::kTcp) return "--port needs --host";
+    if (jobsGiven && !options.fleet()) return "--jobs needs --hosts or several --host";
+    if (options.fleet()) options.json = std::erase(rest, std::string("--json")) > 0;
     args = rest;
     return std::nullopt;
 }
 
-DeviceSession::DeviceSession() {
+DeviceSession::DeviceSession(Console& console) : console_(console) {
     session_.SetEvents(this);
 }
 
@@ -57,15 +114,15 @@ void DeviceSession::Close() {
 }
 
 bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
+    room_ = options.room;
     if (options.kind == ConnectionOptions::Kind::kTcp) {
         session_.link.networkMode = true;
         const Result<void> result = session_.ConnectTcp({options.host, options.port});
         if (result) return true;
         const LinkFailure failure = result.failure();
-        *error =
-            "cannot connect to " + options.host + ":" + std::to_string(options.port) +
-            (failure.error == LinkError::kNoSocket ? std::string(": no socket")
-                                                   : ": " + std::string(std::strerror(failure.systemError)));
+        *error = "cannot connect to " + options.host + ":" + std::to_string(options.port) +
+                 (failure.error == LinkError::kNoSocket ? std::string(": no socket")
+                                                        : ": " + SystemErrorText(failure.systemError));
         return false;
     }
     if (options.kind == ConnectionOptions::Kind::kSimulated) {

@@ -9,8 +9,11 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "cli/command.h"
+#include "cli/console.h"
+#include "cli/hosts_file.h"
 #include "core/state/session.h"
 #include "core/state/session_events.h"
 #include "core/state/synchronize.h"
@@ -25,11 +28,24 @@ namespace dsptune::cli {
 struct ConnectionOptions {
     enum class Kind { kUsb, kTcp, kSimulated } kind = Kind::kUsb;
     std::string host;
-    uint16_t port = 30303;
+    uint16_t port = kDefaultTcpPort;
+    std::string room;  // the room's name when this processor is one of a fleet
+
+    // A fleet (--hosts FILE, or several --host): the command runs on each room, jobs at a time, and
+    // prints one report, as JSON with --json.
+    std::vector<Room> rooms;
+    int jobs = 16;
+    bool json = false;
+    bool fleet() const { return !rooms.empty(); }
 };
 
-// Takes --host, --port and --simulate out of args. Returns an error text for a bad option.
+// Takes --host, --port and --simulate out of args, and --hosts, --jobs and (with a fleet) --json.
+// Returns an error text for a bad option or hosts file.
 std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& options);
+inline constexpr long kMaxJobs = 256;
+
+// The system's text for an errno value; unlike strerror, safe on any thread.
+std::string SystemErrorText(int error);
 
 // A full read or write that takes longer than this is abandoned, as the editor's synchronisation
 // dialog does.
@@ -37,10 +53,14 @@ inline constexpr std::chrono::seconds kSynchronizationTimeout{30};
 
 class DeviceSession : public SessionEvents {
   public:
-    DeviceSession();
+    explicit DeviceSession(Console& console);
     ~DeviceSession() override;  // tells the processor the PC leaves (opcode 138) and closes
 
     Session& core() { return session_; }
+    // Where the command's output and failure go.
+    Console& console() { return console_; }
+    // The room's name in a fleet; empty for a single processor.
+    const std::string& room() const { return room_; }
 
     // Opens the connection; on failure *error holds the one-line reason.
     bool Open(const ConnectionOptions& options, std::string* error);
@@ -76,6 +96,8 @@ class DeviceSession : public SessionEvents {
     void Close();
 
     // Declared before the session, which the processor's HID device serves.
+    Console& console_;
+    std::string room_;
     std::unique_ptr<SimulatedProcessor> simulated_;
     std::unique_ptr<SimulatedHidBackend> simulatedHid_;
     std::mutex lock_;

@@ -34,12 +34,12 @@ Node SourcesDocument(const Session& session, const InputSources& sources) {
         .Add("sources", std::move(rows));
 }
 
-void PrintSources(const Session& session, const InputSources& sources) {
-    std::printf("model %s\n", session.device.identity.modelName().c_str());
+void PrintSources(const Session& session, const InputSources& sources, Console& console) {
+    console.Printf("model %s\n", session.device.identity.modelName().c_str());
     const int selected = SelectedSource(session);
     for (const InputSource& s : sources)
-        std::printf("%s %2d  %-10s %3d%%\n", s.index == selected ? "*" : " ", s.index, s.caption.c_str(),
-                    SourceLevel(session, s.index));
+        console.Printf("%s %2d  %-10s %3d%%\n", s.index == selected ? "*" : " ", s.index, s.caption.c_str(),
+                       SourceLevel(session, s.index));
 }
 
 int RunList(const ConnectionOptions& options, bool json) {
@@ -47,9 +47,9 @@ int RunList(const ConnectionOptions& options, bool json) {
         const Session& session = device.core();
         const InputSources sources = ConnectedSources(session);
         if (json)
-            std::printf("%s\n", SourcesDocument(session, sources).ToJson().c_str());
+            device.console().Print(SourcesDocument(session, sources).ToJson() + "\n");
         else
-            PrintSources(session, sources);
+            PrintSources(session, sources, device.console());
         return 0;
     });
 }
@@ -71,8 +71,9 @@ int WriteSource(const ConnectionOptions& options, const std::string& source, Wri
         const InputSources sources = ConnectedSources(session);
         const int index = FindSource(sources, source);
         if (index < 0)
-            return Fail(std::string(kCommand) + ": " + session.device.identity.modelName() +
-                        " has no source '" + source + "'; its sources are " + SourceList(sources));
+            return device.console().Fail(std::string(kCommand) + ": " + session.device.identity.modelName() +
+                                         " has no source '" + source + "'; its sources are " +
+                                         SourceList(sources));
         write(session, index);
         return AwaitWrites(device);
     });
@@ -85,7 +86,8 @@ int RunInput(const Args& arguments) {
     ConnectionOptions options;
     if (auto bad = TakeConnectionOptions(args, options)) return Fail(std::string(kCommand) + ": " + *bad);
     const auto json = std::find(args.begin(), args.end(), "--json");
-    if (args.empty() || (args.size() == 1 && json != args.end())) return RunList(options, json != args.end());
+    if (args.empty() || (args.size() == 1 && json != args.end()))
+        return RunList(options, json != args.end() || options.json);
 
     const std::string& action = args[0];
     const bool select = action == "select", level = action == "level";

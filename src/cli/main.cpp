@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/command.h"
+#include "cli/console.h"
 #include "core/release.h"
 
 namespace dsptune::cli {
@@ -110,10 +111,7 @@ const std::vector<Command>& Commands() {
 }
 
 int Fail(const std::string& message) {
-    std::string line = message;
-    for (char& c : line)
-        if (c == '\n') c = ' ';
-    std::fprintf(stderr, "dsptune-cli: %s\n", line.c_str());
+    std::fprintf(stderr, "dsptune-cli: %s\n", OneLine(message).c_str());
     return 1;
 }
 
@@ -128,7 +126,9 @@ int PrintHelp(const Command& command) {
     if (std::string(command.usage).find("CONNECTION") != std::string::npos)
         std::printf(
             "CONNECTION: USB by default; --host ADDR [--port N] for TCP (port 30303 unless given);\n"
-            "  --simulate for the built-in simulated processor\n");
+            "  --simulate for the built-in simulated processor; --hosts FILE (NAME ADDRESS[:PORT] a line)\n"
+            "  or several --host ADDR[:PORT] for many processors at once, --jobs N at a time (default\n"
+            "  16), one report line per room, --json for the report as JSON; read then takes a folder\n");
     if (command.details) std::printf("%s", command.details);
     return 0;
 }

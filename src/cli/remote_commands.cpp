@@ -25,9 +25,10 @@ bool ReadBlock(DeviceSession& session, std::string* error) {
 int Save(const ConnectionOptions& options, const std::string& file) {
     const std::string path = WithRemoteExtension(file);
     return OnDevice(options, FirstStep::kIdentity, [&](DeviceSession& session) {
-        if (std::string error; !ReadBlock(session, &error)) return Fail("remote save: " + error);
+        Console& console = session.console();
+        if (std::string error; !ReadBlock(session, &error)) return console.Fail("remote save: " + error);
         const auto saved = SaveRemoteFile(session.core().device.remote, path);
-        return saved ? 0 : Fail(RemoteFileErrorText(saved.failure()));
+        return saved ? 0 : console.Fail(RemoteFileErrorText(saved.failure()));
     });
 }
 
@@ -42,9 +43,10 @@ int Load(const ConnectionOptions& options, const std::string& file) {
         RemoteBlock& block = session.core().device.remote;
         if (count < block.size()) {
             // The rest of the block stays as the processor reports it (bytes 0..15; it reports no more).
-            if (std::string error; !ReadBlock(session, &error)) return Fail("remote load: " + error);
-            std::fprintf(stderr, "dsptune-cli: %s holds %zu of %zu bytes; the others are kept as read\n",
-                         path.c_str(), count, block.size());
+            if (std::string error; !ReadBlock(session, &error))
+                return session.console().Fail("remote load: " + error);
+            session.console().Note(path + " holds " + std::to_string(count) + " of " +
+                                   std::to_string(block.size()) + " bytes; the others are kept as read");
         }
         std::copy_n(bytes.begin(), count, block.begin());
         WriteRemoteBlock(session.core());
@@ -60,11 +62,11 @@ int Learn(const ConnectionOptions& options, const RemoteKey& key, long seconds) 
             AbandonRemoteLearning(session.core());
             std::string ignored;
             session.AwaitReply(&ignored);
-            return Fail("remote learn: the processor reported no code for key " + std::to_string(key.number) +
-                        " (" + key.caption[1] + ") within " + std::to_string(seconds) +
-                        " s; learning was cancelled");
+            return session.console().Fail("remote learn: the processor reported no code for key " +
+                                          std::to_string(key.number) + " (" + key.caption[1] + ") within " +
+                                          std::to_string(seconds) + " s; learning was cancelled");
         }
-        std::printf("%02X\n", unsigned(*code));
+        session.console().Printf("%02X\n", unsigned(*code));
         return 0;
     });
 }

@@ -135,7 +135,7 @@ bool StartGiven(const Changes& changes, VolumeChannel channel) {
 
 // Makes every change in record, or leaves it and returns the error of a start volume above its
 // maximum. A lower maximum brings a start volume that was not given down to it, as the window does.
-std::string MakeChanges(MachineRecord& record, const Changes& changes) {
+std::string MakeChanges(MachineRecord& record, const Changes& changes, Console& console) {
     MachineRecord changed = record;
     for (const Change& change : changes.maxima) change(changed);
     for (const StartChange& start : changes.starts) {
@@ -150,8 +150,8 @@ std::string MakeChanges(MachineRecord& record, const Changes& changes) {
     for (VolumeChannel channel : {VolumeChannel::kMicrophone, VolumeChannel::kMusic}) {
         const int before = StartVolume(record, channel), now = StartVolume(changed, channel);
         if (!StartGiven(changes, channel) && now != before)
-            std::printf("%s-start lowered from %d to the new maximum %d\n", ChannelName(channel), before,
-                        now);
+            console.Printf("%s-start lowered from %d to the new maximum %d\n", ChannelName(channel), before,
+                           now);
     }
     record = changed;
     return {};
@@ -169,23 +169,24 @@ bool ReadRecord(DeviceSession& session, std::string* error) {
 
 int RunSettings(const Args& arguments) {
     Args args = arguments;
-    const bool json = std::erase(args, std::string("--json")) > 0;
     ConnectionOptions options;
     if (auto bad = TakeConnectionOptions(args, options)) return Fail("settings: " + *bad);
+    const bool json = std::erase(args, std::string("--json")) > 0 || options.json;
     Changes changes;
     if (const std::string bad = ParseChanges(args, changes); !bad.empty()) return Fail("settings: " + bad);
     if (json && !args.empty()) return Fail("settings: --json only shows the settings");
     return OnDevice(options, FirstStep::kIdentity, [&](DeviceSession& session) {
         std::string error;
-        if (!ReadRecord(session, &error)) return Fail(error);
+        Console& console = session.console();
+        if (!ReadRecord(session, &error)) return console.Fail(error);
         Session& core = session.core();
         if (args.empty()) {
             const Node shown = Describe(core.device.machineApplied);
-            std::fputs(json ? (shown.ToJson() + "\n").c_str() : shown.ToText().c_str(), stdout);
+            console.Print(json ? shown.ToJson() + "\n" : shown.ToText());
             return 0;
         }
-        if (const std::string bad = MakeChanges(core.device.machineEdited, changes); !bad.empty())
-            return Fail("settings: " + bad);
+        if (const std::string bad = MakeChanges(core.device.machineEdited, changes, console); !bad.empty())
+            return console.Fail("settings: " + bad);
         ApplyMachineSettings(core);
         return AwaitWrites(session);
     });
@@ -206,7 +207,7 @@ int RunFactoryMode(const Args& arguments) {
                 SendFactoryRestore(core, slot);
             },
             &error);
-        return read ? 0 : Fail("factory-mode: " + error);
+        return read ? 0 : session.console().Fail("factory-mode: " + error);
     });
 }
 

@@ -1,6 +1,6 @@
 #include "texts/mode_file_text.h"
 
-#include <cstring>
+#include <system_error>
 
 #include "texts/file_text.h"
 
@@ -13,7 +13,7 @@ std::string ModeFileErrorText(const ModeFileError& error) {
         case Kind::kCannotOpen:
             return WriteProtectedText(path);
         case Kind::kReadFailed:
-            return "Can't read " + path + ": " + std::strerror(error.systemError);
+            return "Can't read " + path + ": " + std::system_category().message(error.systemError);
         case Kind::kNotAModeFile:
             return "Can't load " + path + ": it is " + FileTypeArticle(error.type) + ", not a mode file";
         case Kind::kVersion:

@@ -1,6 +1,6 @@
 #include "texts/remote_file_text.h"
 
-#include <cstring>
+#include <system_error>
 
 #include "texts/file_text.h"
 
@@ -13,7 +13,7 @@ std::string RemoteFileErrorText(const RemoteFileError& error) {
         case Kind::kCannotOpen:
             return WriteProtectedText(path);
         case Kind::kReadFailed:
-            return "Can't read " + path + ": " + std::strerror(error.systemError);
+            return "Can't read " + path + ": " + std::system_category().message(error.systemError);
         case Kind::kNotAFile:
             return "Can't load " + path + ": it is " + FileTypeArticle(error.type) + ", not a remote file";
         case Kind::kNotRegular:
