@@ -51,6 +51,20 @@ class CapturedUsb : public ReportWriter {
     std::atomic<bool> answer_{true};
 };
 
+// Notes whether write coalescing was on for every report written.
+class CoalesceWatch : public CapturedUsb {
+  public:
+    explicit CoalesceWatch(LinkState& link) : CapturedUsb(link), link_(link) {}
+    int WriteReport(const Report& report) override {
+        coalescing.push_back(link_.coalesceWrites);
+        return CapturedUsb::WriteReport(report);
+    }
+    std::vector<bool> coalescing;
+
+  private:
+    LinkState& link_;
+};
+
 // 1001 remote progress, 1002 sync finished (0 read, 1 write), 1003 host timeout, 1007 host busy.
 enum LinkMessage : int {
     kMsgRemoteProgress = 1001,

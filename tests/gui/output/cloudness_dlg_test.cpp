@@ -28,20 +28,6 @@
 namespace dsptune::testing {
 namespace {
 
-// Notes whether write coalescing was on for every report written.
-class CoalesceWatch : public CapturedUsb {
-  public:
-    explicit CoalesceWatch(LinkState& link) : CapturedUsb(link), link_(link) {}
-    int WriteReport(const Report& report) override {
-        coalescing.push_back(link_.coalesceWrites);
-        return CapturedUsb::WriteReport(report);
-    }
-    std::vector<bool> coalescing;
-
-  private:
-    LinkState& link_;
-};
-
 // One DSP write: module, address and its words.
 struct DspWrite {
     int module, address;
