@@ -11,6 +11,7 @@
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/synchronize.h"
+#include "texts/sync_outcome_text.h"
 #include "texts/version_mismatch_text.h"
 
 namespace dsptune::cli {
@@ -148,9 +149,10 @@ std::string DeviceSession::FailureText(const SyncOutcome& outcome) {
         case SyncResult::kVersionMismatch:
             return VersionMismatchText(session_.device.identity);
         case SyncResult::kImageIncomplete:
-            return "the parameter image arrived incomplete: no whole reply for the chunks at " + outcome.what;
+            return "the parameter image arrived incomplete: no whole reply for the chunks at " +
+                   SyncOutcomeSubject(outcome);
         case SyncResult::kNotAcknowledged:
-            return "the processor did not acknowledge the " + outcome.what;
+            return "the processor did not acknowledge the " + SyncOutcomeSubject(outcome);
     }
     return {};
 }

@@ -1,7 +1,6 @@
 #include "core/state/synchronize.h"
 
 #include <chrono>
-#include <cstdio>
 #include <thread>
 #include <vector>
 
@@ -30,7 +29,7 @@ SyncResult Unanswered(const LinkState& link) {
 }
 
 SyncOutcome LinkLost() {
-    return {SyncResult::kLinkLost, {}};
+    return SyncOutcome(SyncResult::kLinkLost);
 }
 
 // One identity round; each request is answered before the next goes out.
@@ -53,20 +52,9 @@ bool SendAcknowledged(Session& session, std::span<const uint8_t> payload) {
 }
 
 // The write stopped at request: unanswered, or the link went away on the way.
-SyncOutcome WriteBrokeOff(const LinkState& link, std::string request) {
-    return {link.connected ? SyncResult::kNotAcknowledged : SyncResult::kLinkLost, std::move(request)};
-}
-
-std::string Hex16(size_t value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%04zX", value);
-    return text;
-}
-
-std::string ChunkAddresses(const std::vector<size_t>& indices) {
-    std::string text;
-    for (size_t index : indices) text += (text.empty() ? "" : ", ") + Hex16(ImageChunkAddress(index));
-    return text;
+SyncOutcome WriteBrokeOff(const LinkState& link, SyncRequest request, size_t address = 0) {
+    return SyncOutcome::StoppedAt(link.connected ? SyncResult::kNotAcknowledged : SyncResult::kLinkLost,
+                                  request, uint16_t(address));
 }
 
 // Asks for chunk index once the previous reply is in, as every waiting send does. The chunk counts as
@@ -110,7 +98,7 @@ SyncOutcome IdentifyProcessor(Session& session) {
         if (result == SyncResult::kComplete && !ProtocolVersionMatches(session.device))
             result = SyncResult::kVersionMismatch;
     }
-    return {result, {}};
+    return SyncOutcome(result);
 }
 
 SyncOutcome SynchronizeData(Session& session) {
@@ -149,7 +137,9 @@ SyncOutcome ReadWholeImage(Session& session) {
     const bool complete = tracker.CommitTo(session.device.image);
     if (!session.link.connected) return LinkLost();
     if (complete) return {};
-    return {SyncResult::kImageIncomplete, ChunkAddresses(tracker.Missing())};
+    std::vector<uint16_t> missing;
+    for (size_t index : tracker.Missing()) missing.push_back(uint16_t(ImageChunkAddress(index)));
+    return SyncOutcome::Incomplete(std::move(missing));
 }
 
 SyncOutcome WriteImage(Session& session) {
@@ -159,10 +149,10 @@ SyncOutcome WriteImage(Session& session) {
         const Bytes block =
             MakeBlock(op::kImageWrite, uint16_t(address), {&image[address], ImageChunkLength(i)});
         if (!SendAcknowledged(session, block))
-            return WriteBrokeOff(session.link, "image block at " + Hex16(address));
+            return WriteBrokeOff(session.link, SyncRequest::kImageBlock, address);
     }
     static constexpr uint8_t kStore[] = {op::kImageStore};
-    if (!SendAcknowledged(session, kStore)) return WriteBrokeOff(session.link, "image store (opcode 50)");
+    if (!SendAcknowledged(session, kStore)) return WriteBrokeOff(session.link, SyncRequest::kImageStore);
     return {};
 }
 

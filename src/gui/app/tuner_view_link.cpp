@@ -14,6 +14,7 @@
 #include "gui/app/tuner_view.h"
 #include "gui/app/user_prompts.h"
 #include "gui/shared/language.h"
+#include "texts/sync_outcome_text.h"
 #include "texts/version_mismatch_text.h"
 
 namespace dsptune {
@@ -74,7 +75,7 @@ void CTunerView::refreshAfterSynchronization() {
 void CTunerView::onSyncDone(const SyncFinishedEvent& event) {
     CloseSyncDialog();
     const SyncOutcome& outcome = event.outcome;
-    const QString what = QString::fromStdString(outcome.what);
+    const QString what = QString::fromStdString(SyncOutcomeSubject(outcome));
     switch (outcome.result) {
         case SyncResult::kComplete:
             return finishSynchronization();

@@ -154,10 +154,11 @@ TEST_F(SynchronizeTest, WorkersReportTheirOutcomeAndKeepItInTheirSession) {
     JoinSynchronizationWorkers(session);
     const SyncOutcome last = session.LastSynchronization();
     EXPECT_EQ(last.result, SyncResult::kLinkLost);
-    EXPECT_EQ(last.what, "image block at 0x0000");
+    EXPECT_EQ(last.request, SyncRequest::kImageBlock);
+    EXPECT_EQ(last.requestAddress, 0);
     ASSERT_EQ(events.Outcomes().size(), 1u);
     EXPECT_EQ(events.Outcomes()[0].result, last.result);
-    EXPECT_EQ(events.Outcomes()[0].what, last.what);
+    EXPECT_EQ(events.Outcomes()[0], last);
     EXPECT_TRUE(Session().LastSynchronization().ok());
 }
 

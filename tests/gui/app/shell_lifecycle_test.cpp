@@ -19,7 +19,7 @@ TEST_F(ShellTest, DeviceOfAnotherProtocolVersionShowsOneMismatchBoxAndIsDisconne
     // While the box is open a second 1002 of the same kind shows nothing.
     onPrompt = [this](const PromptRequest&) {
         if (prompts.size() == 1)
-            view().onSyncDone({SyncDirection::kRead, {SyncResult::kVersionMismatch, {}}});
+            view().onSyncDone({SyncDirection::kRead, SyncOutcome(SyncResult::kVersionMismatch)});
     };
     StartShell(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, kSyncWaitMs));

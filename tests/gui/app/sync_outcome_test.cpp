@@ -23,8 +23,7 @@ TEST_F(ShellTest, AnIncompleteReadKeepsThePreviousImageAndWarns) {
 
     // As a synchronisation worker reports the end of a read that left two chunks missing.
     std::thread worker([this] {
-        session.events()->SyncFinished(
-            {SyncDirection::kRead, {SyncResult::kImageIncomplete, "0x0230, 0x0268"}});
+        session.events()->SyncFinished({SyncDirection::kRead, SyncOutcome::Incomplete({0x0230, 0x0268})});
     });
     worker.join();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, kSyncWaitMs));
