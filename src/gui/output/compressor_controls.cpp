@@ -16,7 +16,7 @@ namespace dsptune {
 namespace {
 
 struct SettingRow {
-    SliderRowSpec spec;
+    SliderRowShape shape;
     TextPair caption;
 };
 constexpr std::array<SettingRow, CCompressorControls::kSettingCount> kRows{{
@@ -37,7 +37,7 @@ CCompressorControls::CCompressorControls(Session& session, Reach reach, QWidget*
     grid->setVerticalSpacing(kRowSpacing);
     connect(Switch(), &QCheckBox::clicked, this, &CCompressorControls::OnSwitchClicked);
     for (int s = 0; s < kSettingCount; ++s) {
-        rows_[size_t(s)] = AddSliderRow(*grid, s, this, kRows[size_t(s)].spec);
+        rows_[size_t(s)] = AddSliderRow(*grid, s, this, kRows[size_t(s)].shape);
         connect(rows_[size_t(s)].slider, &CXBmpSlider::moved, this,
                 [this, s](int position) { OnSliderMoved(Setting(s), position); });
     }

@@ -15,8 +15,8 @@
 namespace dsptune {
 namespace {
 
-constexpr SliderRowSpec kSplitRow{0, 1014, 1008, 0, kSplitRowCount - 1, "3000Hz"};
-constexpr SliderRowSpec kDelayRow{0, 1019, 1038, kDelaySliderMin, kDelaySliderMax, "100.0ms"};
+constexpr SliderRowShape kSplitRow{0, 1014, 1008, 0, kSplitRowCount - 1, "3000Hz"};
+constexpr SliderRowShape kDelayRow{0, 1019, 1038, kDelaySliderMin, kDelaySliderMax, "100.0ms"};
 
 constexpr TextPair kTitle{"延时", "Delay"};
 constexpr TextPair kSwitchText{"延时开关", "Delay Switch"};

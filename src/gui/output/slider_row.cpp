@@ -21,18 +21,18 @@ void SliderRow::SetEnabled(bool enabled) const {
     value->setEnabled(enabled);
 }
 
-SliderRow AddSliderRow(QGridLayout& grid, int row, QWidget* parent, const SliderRowSpec& spec) {
+SliderRow AddSliderRow(QGridLayout& grid, int row, QWidget* parent, const SliderRowShape& shape) {
     SliderRow controls;
     controls.caption = new QLabel(parent);
-    if (spec.captionId) TagControl(controls.caption, spec.captionId);
-    controls.slider = new CXBmpSlider(spec.sliderId, Qt::Horizontal, parent);
-    controls.slider->SetRange(spec.minimum, spec.maximum);
+    if (shape.captionId) TagControl(controls.caption, shape.captionId);
+    controls.slider = new CXBmpSlider(shape.sliderId, Qt::Horizontal, parent);
+    controls.slider->SetRange(shape.minimum, shape.maximum);
     controls.slider->setMinimumWidth(kSliderMinimumWidth);
     controls.slider->setFixedHeight(kSliderHeight);
-    controls.value = TagControl(new QLabel(parent), spec.valueId);
+    controls.value = TagControl(new QLabel(parent), shape.valueId);
     controls.value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const QFontMetrics metrics(controls.value->font());
-    controls.value->setMinimumWidth(metrics.horizontalAdvance(QString::fromUtf8(spec.widestValue)) +
+    controls.value->setMinimumWidth(metrics.horizontalAdvance(QString::fromUtf8(shape.widestValue)) +
                                     kValuePadding);
     grid.addWidget(controls.caption, row, 0);
     grid.addWidget(controls.slider, row, 1);

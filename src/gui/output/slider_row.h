@@ -22,7 +22,7 @@ struct SliderRow {
     void SetEnabled(bool enabled) const;
 };
 
-struct SliderRowSpec {
+struct SliderRowShape {
     int captionId;  // 0: no caption control id (a caption of the page's own)
     int sliderId;
     int valueId;
@@ -31,6 +31,6 @@ struct SliderRowSpec {
 };
 
 // Adds the row's controls as children of parent at grid row `row` (columns 0..2).
-SliderRow AddSliderRow(QGridLayout& grid, int row, QWidget* parent, const SliderRowSpec& spec);
+SliderRow AddSliderRow(QGridLayout& grid, int row, QWidget* parent, const SliderRowShape& shape);
 
 }  // namespace dsptune
