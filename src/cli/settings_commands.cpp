@@ -202,7 +202,7 @@ int RunFactoryMode(const Args& arguments) {
         std::string error;
         const bool read = session.ReadAfter(
             [slot](Session& core) {
-                PrepareFactoryRestore(core, slot);
+                PrepareSlotSwitch(core, slot);
                 std::this_thread::sleep_for(kSlotSwitchPause);
                 SendFactoryRestore(core, slot);
             },

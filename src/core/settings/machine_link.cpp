@@ -25,7 +25,7 @@ bool ApplyMachineSettings(Session& session) {
     return true;
 }
 
-bool PrepareFactoryRestore(Session& session, int slot) {
+bool PrepareSlotSwitch(Session& session, int slot) {
     if (!session.link.connected || slot < 0 || slot >= kSlotCount) return false;
     session.device.status.Clear();
     session.link.pollAllowed = false;

@@ -19,10 +19,11 @@ void RequestMachineSettings(Session& session);
 // becomes the applied copy and goes out; the processor acknowledges it later.
 bool ApplyMachineSettings(Session& session);
 
-// Before a factory restore of slot 0..3: a blank status report, no status poll (the read that
-// follows the processor's answer allows it again), and the slot made the current one. False, doing
+// Before the processor switches to slot 0..3 (a slot load, opcode 5, or a factory restore, opcode 6): a
+// blank status report, no status poll (the read that follows the processor's answer allows it
+// again), and the slot made the current one. False, doing
 // nothing, when no processor is connected or the slot is none.
-bool PrepareFactoryRestore(Session& session, int slot);
+bool PrepareSlotSwitch(Session& session, int slot);
 // Then, kSlotSwitchPause later: opcode 6 with the slot.
 void SendFactoryRestore(Session& session, int slot);
 

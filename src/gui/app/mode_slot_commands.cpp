@@ -5,6 +5,7 @@
 
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
+#include "core/settings/machine_link.h"
 #include "core/state/session.h"
 #include "gui/app/app_settings.h"
 #include "gui/app/master_table.h"
@@ -25,8 +26,6 @@ QString SlotQuestionSuffix(int slot) {
                                 : QString::fromUtf8(kChineseNumerals[size_t(slot)]) + QLatin1Char('?');
 }
 
-// The device changes its mode this long after the status poll paused.
-constexpr int kPollPauseMs = 50;
 // The notice of a store follows this long after opcode 4.
 constexpr int kStoreNoticeDelayMs = 500;
 
@@ -81,10 +80,8 @@ void CModeSlotCommands::resetSlot(int slot) {
 
 // No status poll and a blank status report while the device changes its mode.
 void CModeSlotCommands::switchSlot(uint8_t opcode, int slot) {
-    session_.device.status.Clear();
-    session_.link.pollAllowed = false;
-    session_.link.currentModeSlot = slot;
-    QTimer::singleShot(kPollPauseMs, owner_, [this, opcode, slot] {
+    if (!PrepareSlotSwitch(session_, slot)) return;
+    QTimer::singleShot(kSlotSwitchPause, owner_, [this, opcode, slot] {
         SendBytes(session_.transport(), {opcode, slot, -1});
         ShowSyncDialog({}, owner_);
     });

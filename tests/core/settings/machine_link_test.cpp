@@ -47,7 +47,7 @@ TEST_F(MachineLinkTest, ApplyWithoutAProcessorSendsNothingAndKeepsTheAppliedCopy
 TEST_F(MachineLinkTest, FactoryRestorePausesThePollAndMakesTheSlotCurrent) {
     session.link.pollAllowed = true;
     session.device.status.Set(8, 200);
-    ASSERT_TRUE(PrepareFactoryRestore(session, 2));
+    ASSERT_TRUE(PrepareSlotSwitch(session, 2));
     EXPECT_FALSE(session.link.pollAllowed);
     EXPECT_EQ(session.device.status[8], 0);
     EXPECT_EQ(session.link.currentModeSlot, 2);
@@ -60,7 +60,7 @@ TEST_F(MachineLinkTest, FactoryRestoreNeedsAProcessorAndASlot) {
         session.link.connected = connected;
         session.link.pollAllowed = true;
         session.link.currentModeSlot = 0;
-        EXPECT_FALSE(PrepareFactoryRestore(session, slot)) << connected << slot;
+        EXPECT_FALSE(PrepareSlotSwitch(session, slot)) << connected << slot;
         EXPECT_TRUE(session.link.pollAllowed);
         EXPECT_EQ(session.link.currentModeSlot, 0);
     }
@@ -129,7 +129,7 @@ TEST_F(MachineOnProcessorTest, FactoryRestoreIsFollowedByTheReadOfTheRestoredSlo
     ASSERT_NE(processor.slotImage(1), factory);
 
     const long readsBefore = ReadsFinished();
-    ASSERT_TRUE(PrepareFactoryRestore(session, 1));
+    ASSERT_TRUE(PrepareSlotSwitch(session, 1));
     SendFactoryRestore(session, 1);
     ASSERT_TRUE(session.WaitUntilSent(kReplyWait));
     // The processor's answer started the read; it ends with the poll allowed again.
