@@ -12,6 +12,7 @@
 
 #include "gui/app/app_settings.h"
 #include "gui/app/balloon.h"
+#include "gui/app/edit_commands.h"
 #include "gui/app/master_table.h"
 #include "gui/app/mic_ribbon_panels.h"
 #include "gui/app/mode_file_commands.h"
@@ -92,6 +93,8 @@ CMainFrame::CMainFrame(Session& session, QWidget* parent)
     idle->start(kIdleUpdateMs);
 
     view_->start();
+    edits_ = new CEditCommands(session, *ribbon_, *statusBar(), *this, [this] { view_->refreshWindows(); });
+    connect(view_, &CTunerView::imageReplaced, edits_, &CEditCommands::imageReplaced);
     panes_->Refresh();
     updateStatusElements();
 }
@@ -110,6 +113,8 @@ void CMainFrame::raiseToFront() {
 void CMainFrame::onCommand(int id) {
     if (id == kExitId)
         close();
+    else if (edits_->handle(id))
+        return;
     else
         view_->onCommand(id);
 }

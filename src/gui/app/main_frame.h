@@ -9,6 +9,7 @@ class QPushButton;
 
 namespace dsptune {
 
+class CEditCommands;
 class CRibbonBar;
 class CStatusPanes;
 class CTunerView;
@@ -28,6 +29,7 @@ class CMainFrame : public QMainWindow {
     CRibbonBar& ribbon() const { return *ribbon_; }
     CTunerView& view() const { return *view_; }
     CStatusPanes& panes() const { return *panes_; }
+    CEditCommands& edits() const { return *edits_; }
 
     // Brings the window to the front, restoring it when minimised (a second start asks for this).
     void raiseToFront();
@@ -49,6 +51,7 @@ class CMainFrame : public QMainWindow {
     CStatusPanes* panes_;
     QCheckBox* bypass_;
     QPushButton* resetEq_;
+    CEditCommands* edits_ = nullptr;
     bool shutDown_ = false;
 };
 

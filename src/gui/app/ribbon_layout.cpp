@@ -67,6 +67,9 @@ const std::vector<std::pair<int, TextPair>>& FixedCaptions() {
         {kFeaturesId, {"特色功能", "Features"}}, {32922, {"输入源", "Input Source"}},
         {32811, {"机器复位", "Reset"}},          {kRemoteId, {"遥控学习", "Remote control"}},
         {kLanguageId, {"中/EN", "中/EN"}},       {kMachineSettingsId, {"机器设置", "Settings"}},
+        {kUndoId, {"撤销", "Undo"}},             {kRedoId, {"重做", "Redo"}},
+        {kCompareId, {"A/B", "A/B"}},            {kKeepAId, {"保留A", "Keep A"}},
+        {kKeepBId, {"保留B", "Keep B"}},
     };
     return captions;
 }
@@ -143,7 +146,8 @@ void BuildRibbon(CRibbonBar& ribbon) {
     BuildCategory(ribbon, kInputCategory);
     BuildCategory(ribbon, kOutputCategory);
 
-    for (int id : {kNetworkId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId, kLanguageId})
+    for (int id : {kUndoId, kRedoId, kCompareId, kKeepAId, kKeepBId, kNetworkId, kFeaturesId, 32922,
+                   kMachineSettingsId, 32811, kRemoteId, kLanguageId})
         ribbon.addTabButton(id, Caption(id));
     QToolButton* about = ribbon.addTabButton(kAboutId, {}, RibbonIconImage(RibbonIcon::kAbout));
     about->setAccessibleName(QStringLiteral("About"));

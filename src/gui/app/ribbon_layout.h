@@ -18,6 +18,9 @@ inline constexpr int kNetworkId = 32938, kFeaturesId = 32887, kRemoteId = 32812,
 inline constexpr int kAboutId = 57664, kPlugControlId = 32771;
 // The machine settings window (also opened by releasing F7).
 inline constexpr int kMachineSettingsId = 32950;
+// Undo, redo and the A/B compare (switch, keep A, keep B).
+inline constexpr int kUndoId = 33001, kRedoId = 33002;
+inline constexpr int kCompareId = 33003, kKeepAId = 33004, kKeepBId = 33005;
 
 // Builds every element with the captions of the current language.
 void BuildRibbon(CRibbonBar& ribbon);

@@ -54,6 +54,9 @@ class CTunerView : public QWidget {
     CModeFileCommands& modeFiles() { return *files_; }
     CMasterControls& masterControls() { return *master_; }
 
+    // Refills the master controls, the shown page and the open windows from the session.
+    void refreshWindows();
+
     // Connected sequence: balloon, delayed full read behind the sync dialog, timers 3 and 4.
     void runConnectedSequence(int balloonMs);
     // Save on exit. False when the user cancels.
@@ -75,6 +78,8 @@ class CTunerView : public QWidget {
     void connectAttempted(bool connected);
     // A 1002 of a complete procedure was handled (the pending slot stored, every page refreshed).
     void synchronized();
+    // A full read or a mode file's write replaced the image and every window shows it.
+    void imageReplaced();
     // A 1002 found another protocol version: the device was let go and the error box is about to show.
     void versionMismatch();
     // The EQ commands' state may have changed (page change, bypass toggled).

@@ -65,11 +65,16 @@ void CTunerView::stopPollTimers() {
     pitchTimer_.stop();
 }
 
-void CTunerView::refreshAfterSynchronization() {
+void CTunerView::refreshWindows() {
     master_->refresh();
     if (page_) page_->refresh();
     ShellWindows().refreshAfterSynchronization();
     emit eqCommandsChanged();
+}
+
+void CTunerView::refreshAfterSynchronization() {
+    refreshWindows();
+    emit imageReplaced();
 }
 
 void CTunerView::onSyncDone(const SyncFinishedEvent& event) {
