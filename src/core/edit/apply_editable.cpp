@@ -35,8 +35,8 @@ void WriteField(Session& session, const EditableState& target, EqBlockField fiel
 
 void WriteBand(Session& session, const EditableState& target, const BandRef& ref) {
     const int offset = eq_record_offset(ref.set, ref.band);
-    const EqBandRecord band =
-        decode_band_record(std::span<const uint8_t, kBandRecordSize>(&target.eqBlock[size_t(offset)], kBandRecordSize));
+    const EqBandRecord band = decode_band_record(
+        std::span<const uint8_t, kBandRecordSize>(&target.eqBlock[size_t(offset)], kBandRecordSize));
     send_band(session, ref.set, ref.band, band.code, int(band.freqHz), band.gainDb, band.q);
 }
 

@@ -69,7 +69,8 @@ EditDifference Differences(const EditableState& from, const EditableState& to) {
     EditDifference difference;
     for (EqBlockField field : kFields) {
         const EqBlockRange range = RangeOf(field);
-        if (!SameRange(from.eqBlock, to.eqBlock, range.offset, range.size)) difference.fields.push_back(field);
+        if (!SameRange(from.eqBlock, to.eqBlock, range.offset, range.size))
+            difference.fields.push_back(field);
     }
     for (int set = 0; set < kEqSetCount; ++set)
         for (int band = 0; band < kEqSets[size_t(set)].slotCount; ++band)
@@ -89,7 +90,8 @@ EditableState Patched(const EditableState& base, const EditableState& from, cons
         if (from.eqBlock[i] != to.eqBlock[i]) result.eqBlock[i] = to.eqBlock[i];
     for (const ParameterRow& row : ParameterTable()) {
         const double value = to.shadows.Get(row.module, row.address);
-        if (from.shadows.Get(row.module, row.address) != value) result.shadows.Set(row.module, row.address, value);
+        if (from.shadows.Get(row.module, row.address) != value)
+            result.shadows.Set(row.module, row.address, value);
     }
     result.working = PatchedWorking(base.working, from.working, to.working);
     return result;

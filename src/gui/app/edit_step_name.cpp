@@ -50,7 +50,8 @@ QString StepName::text() const {
 
 StepName NameOfStep(const EditDifference& difference) {
     std::set<int> subjects, sets;
-    for (EqBlockField field : difference.fields) subjects.insert(IsPlacementField(field) ? kPlacementSubject : 1);
+    for (EqBlockField field : difference.fields)
+        subjects.insert(IsPlacementField(field) ? kPlacementSubject : 1);
     for (const BandRef& band : difference.bands) {
         subjects.insert(kEqSets[size_t(band.set)].module);
         sets.insert(band.set);

@@ -67,16 +67,23 @@ const std::vector<std::pair<int, TextPair>>& FixedCaptions() {
         {kFeaturesId, {"特色功能", "Features"}}, {32922, {"输入源", "Input Source"}},
         {32811, {"机器复位", "Reset"}},          {kRemoteId, {"遥控学习", "Remote control"}},
         {kLanguageId, {"中/EN", "中/EN"}},       {kMachineSettingsId, {"机器设置", "Settings"}},
-        {kUndoId, {"撤销", "Undo"}},             {kRedoId, {"重做", "Redo"}},
-        {kCompareId, {"A/B", "A/B"}},            {kKeepAId, {"保留A", "Keep A"}},
-        {kKeepBId, {"保留B", "Keep B"}},
+    };
+    return captions;
+}
+
+// The undo, redo and A/B compare buttons.
+const std::vector<std::pair<int, TextPair>>& EditCaptions() {
+    static const std::vector<std::pair<int, TextPair>> captions{
+        {kUndoId, {"撤销", "Undo"}},     {kRedoId, {"重做", "Redo"}},     {kCompareId, {"A/B", "A/B"}},
+        {kKeepAId, {"保留A", "Keep A"}}, {kKeepBId, {"保留B", "Keep B"}},
     };
     return captions;
 }
 
 QString Caption(int id) {
-    for (const auto& [captionId, text] : FixedCaptions())
-        if (captionId == id) return Tr(text);
+    for (const auto* captions : {&FixedCaptions(), &EditCaptions()})
+        for (const auto& [captionId, text] : *captions)
+            if (captionId == id) return Tr(text);
     return {};
 }
 
@@ -175,7 +182,8 @@ void RelabelRibbon(CRibbonBar& ribbon, const Session& session) {
     }
     for (const MuteSwitch& mute : kMuteSwitches)
         for (int id : mute.ids) SetText(ribbon, id, Tr(kMuteText));
-    for (const auto& [id, text] : FixedCaptions()) SetText(ribbon, id, Tr(text));
+    for (const auto* captions : {&FixedCaptions(), &EditCaptions()})
+        for (const auto& [id, text] : *captions) SetText(ribbon, id, Tr(text));
     ribbon.applicationMenu()->setRecentLabel(Tr(kRecentLabel));
     NameSliders(ribbon);
     ribbon.updateGeometry();

@@ -6,8 +6,8 @@
 #include "core/output/channel_links.h"
 #include "core/output/channel_settings.h"
 #include "core/output/features.h"
-#include "core/output/room.h"
 #include "core/output/output_test.h"
+#include "core/output/room.h"
 
 namespace dsptune::testing {
 namespace {
