@@ -30,7 +30,7 @@
 #include "gui/app/input_pages.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/tuner_view.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/inputs/dialog_music.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/bmp_slider.h"

@@ -37,5 +37,8 @@ int RunRemote(const Args& args);
 int RunSettings(const Args& args);
 int RunFactoryMode(const Args& args);
 int RunInput(const Args& args);
+int RunImportEq(const Args& args);
+int RunExportEq(const Args& args);
+int RunDiff(const Args& args);
 
 }  // namespace dsptune::cli

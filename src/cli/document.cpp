@@ -82,6 +82,11 @@ Node& Node::Add(std::string key, Node value) {
     return *this;
 }
 
+Node& Node::Extend(Node object) {
+    for (auto& member : object.members_) members_.push_back(std::move(member));
+    return *this;
+}
+
 Node& Node::Push(Node value) {
     items_.push_back(std::move(value));
     return *this;

@@ -18,9 +18,16 @@ class Node {
 
     Node& Add(std::string key, Node value);  // object member, returns *this
     Node& Push(Node value);                  // array item, returns *this
+    Node& Extend(Node object);               // the members of another object, returns *this
 
     std::string ToText() const;
     std::string ToJson() const;
+
+    // One line per value that differs between two documents of the same shape, named by the path of
+    // keys that leads to it: "parameters: module 1, address 14: value 50 -> 60". Items of an array are
+    // named by their naming members (set, band, module, address, channel, title).
+    static void Differences(const Node& a, const Node& b, const std::string& path,
+                            std::vector<std::string>& lines);
 
   private:
     enum class Kind { kObject, kArray, kText, kNumber };

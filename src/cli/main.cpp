@@ -69,6 +69,15 @@ constexpr const char* kInputDetails =
     "SOURCE: an index 0..13 or a caption, among the sources of the processor's model and device extras\n"
     "(the processor is read first). PERCENT 0..100.\n";
 
+constexpr const char* kFilterTextDetails =
+    "SET: 0..15 or the set's name (\"Mic A EQ\", \"Music EQ\", \"CH1 EQ\", ...). One filter per line:\n"
+    "  Filter 1: ON PK Fc 100 Hz Gain -3.0 dB Q 1.41\n"
+    "types PK, LS/LSC and HS/HSC (Gain, optional Q), LP/LPQ and HP/HPQ (optional Q), None; OFF lines and\n"
+    "None give a flat band. Line n goes to band n-1; later bands stay. A channel EQ takes 9 filters (its\n"
+    "crossover band is left to the output command). Frequencies are clamped to 20..20000 Hz, gains to\n"
+    "-15..15 dB, each with a warning; more filters than bands, or a notch (NO), fail with the line\n"
+    "number and nothing changed.\n";
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -106,6 +115,16 @@ const std::vector<Command>& Commands() {
         {"input", "[--json] | select SOURCE | level SOURCE PERCENT [CONNECTION]",
          "list the music input sources with their levels (* the selected one), select one or set its level",
          RunInput, kInputDetails},
+        {"import-eq", "FILTERS.txt SET [--into FILE.mode | CONNECTION]",
+         "read filter text (as room-measurement programs export it) into an EQ set of the processor, or of a "
+         "mode file with --into",
+         RunImportEq, kFilterTextDetails},
+        {"export-eq", "FILE.mode SET", "print an EQ set of a mode file as filter text", RunExportEq,
+         kFilterTextDetails},
+        {"diff", "A.mode B.mode | A.mode [CONNECTION]",
+         "list every parameter that differs between two mode files, or a mode file and the processor (exit "
+         "status 0 the same, 1 different, 2 an error)",
+         RunDiff},
     };
     return commands;
 }

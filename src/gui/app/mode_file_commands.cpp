@@ -12,7 +12,7 @@
 #include "gui/app/app_settings.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/sync_dialog.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/shared/language.h"
 #include "texts/mode_file_text.h"
 

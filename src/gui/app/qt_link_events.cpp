@@ -4,7 +4,7 @@
 #include <QThread>
 #include <memory>
 
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 
 namespace dsptune {
 

@@ -18,7 +18,7 @@
 #include "gui/app/remote_window.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/sync_dialog.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/inputs/dialog_music_input.h"
 #include "gui/output/cloudness_dlg.h"

@@ -12,7 +12,7 @@
 #include "gui/app/qt_link_events.h"
 #include "gui/app/sync_dialog.h"
 #include "gui/app/tuner_view.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/shared/language.h"
 #include "texts/sync_outcome_text.h"
 #include "texts/version_mismatch_text.h"

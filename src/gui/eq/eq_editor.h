@@ -10,6 +10,8 @@
 //  - panel emptyReleased (5154)          -> PanelEmptyPressed()
 //  - panel copyEqChosen / pasteEqChosen  -> PanelCopyEq() / PanelPasteEq()
 //    (5155)
+//  - panel importFiltersChosen /         -> PanelImportFilters() / PanelExportFilters()
+//    exportFiltersChosen
 //  - reloaded(set, bypass)            -> the panel takes the focus, SetEqSet(set), loads the set's bands
 //                                        from the EQ block and shows the bypass flag
 //  - bandEdited(set, band)            -> the panel loads that band (and its sections) from the EQ block
@@ -69,6 +71,13 @@ class CEqEditor : public QObject {
     void PanelEmptyPressed();
     void PanelCopyEq();
     void PanelPasteEq();
+    // Asks for a filter text file and reads it into the shown set, or writes the set's bands to one.
+    void PanelImportFilters();
+    void PanelExportFilters();
+    // The same without the file dialog. Failures and warnings are shown in a message box; an import
+    // that fails changes nothing.
+    void ImportFilterText(const QString& path);
+    void ExportFilterText(const QString& path);
 
   signals:
     void reloaded(int set, bool bypass);

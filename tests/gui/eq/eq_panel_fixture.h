@@ -16,7 +16,15 @@
 namespace dsptune::testing {
 
 // The panel's signals, named after what they report.
-enum PanelSignal { kBandChanged, kEmptyReleased, kCopyEqChosen, kPasteEqChosen, kBandPressed };
+enum PanelSignal {
+    kBandChanged,
+    kEmptyReleased,
+    kCopyEqChosen,
+    kPasteEqChosen,
+    kImportFiltersChosen,
+    kExportFiltersChosen,
+    kBandPressed
+};
 
 // One emitted signal and its argument (the band or the set; 0 for emptyReleased).
 struct Note {
@@ -40,6 +48,8 @@ class EqPanelTest : public CoreTest {
         QObject::connect(&panel, &CEqPanel::emptyReleased, [this] { notes.push_back({kEmptyReleased}); });
         QObject::connect(&panel, &CEqPanel::copyEqChosen, record(kCopyEqChosen));
         QObject::connect(&panel, &CEqPanel::pasteEqChosen, record(kPasteEqChosen));
+        QObject::connect(&panel, &CEqPanel::importFiltersChosen, record(kImportFiltersChosen));
+        QObject::connect(&panel, &CEqPanel::exportFiltersChosen, record(kExportFiltersChosen));
         QObject::connect(&panel, &CEqPanel::bandPressed, record(kBandPressed));
         panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
