@@ -97,6 +97,10 @@ class EqPanelTest : public CoreTest {
 
 // Watches for the popup menu that a mouse release opens, records its texts and then clicks the entry
 // called choice (or closes the menu when there is none).
+// The menu a right click on empty space opens, in English and Chinese.
+inline const QStringList kEnglishSetMenu{"Copy EQ", "Paste EQ", "", "Import filters…", "Export filters…"};
+inline const QStringList kChineseSetMenu{"复制均衡", "粘贴均衡", "", "导入滤波器…", "导出滤波器…"};
+
 class MenuProbe {
   public:
     explicit MenuProbe(QString choice) : choice_(std::move(choice)) {

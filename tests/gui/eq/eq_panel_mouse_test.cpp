@@ -155,19 +155,17 @@ TEST_F(EqPanelTest, TypeMenuSpeaksThePanelLanguageAndAppliesTheChosenType) {
 }
 
 TEST_F(EqPanelTest, RightClickOnEmptySpaceOffersCopyPasteAndFilterTextOfTheSet) {
-    const QStringList english{"Copy EQ", "Paste EQ", "", "Import filters…", "Export filters…"};
-    const QStringList chinese{"复制均衡", "粘贴均衡", "", "导入滤波器…", "导出滤波器…"};
     struct {
         int set, language;
         QStringList texts;
         QString choice;
         std::vector<Note> notes;
     } const cases[] = {
-        {6, 1, english, "Copy EQ", {{kCopyEqChosen, 6}}},
-        {2, 0, chinese, "粘贴均衡", {{kPasteEqChosen, 2}}},
-        {9, 1, english, "Import filters…", {{kImportFiltersChosen, 9}}},
-        {0, 0, chinese, "导出滤波器…", {{kExportFiltersChosen, 0}}},
-        {2, 0, chinese, "", {}},
+        {6, 1, kEnglishSetMenu, "Copy EQ", {{kCopyEqChosen, 6}}},
+        {2, 0, kChineseSetMenu, "粘贴均衡", {{kPasteEqChosen, 2}}},
+        {9, 1, kEnglishSetMenu, "Import filters…", {{kImportFiltersChosen, 9}}},
+        {0, 0, kChineseSetMenu, "导出滤波器…", {{kExportFiltersChosen, 0}}},
+        {2, 0, kChineseSetMenu, "", {}},
     };
     for (const auto& c : cases) {
         panel.SetEqSet(c.set);
