@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "cli/command.h"
+#include "cli/decode_document.h"
 #include "cli/document.h"
 #include "cli/output_document.h"
 #include "core/dsp/band_record.h"
@@ -138,6 +139,19 @@ Node Room(const WorkingValues& working) {
 
 }  // namespace
 
+Node DecodeDocument(const IdentityRecord& header, const Session& session) {
+    return Node::Object()
+        .Add("identity", Identity(header))
+        .Add("eq sets", EqSets(session.device))
+        .Add("parameters", Parameters(session))
+        .Add("compressors", Compressors(session.working))
+        .Add("room", Room(session.working))
+        .Add("output channels", OutputChannels(session))
+        .Add("record output", RecordOutput(session))
+        .Add("placement", Placement(session))
+        .Add("features", Features(session));
+}
+
 int RunDecode(const Args& args) {
     std::string path;
     bool json = false;
@@ -154,18 +168,7 @@ int RunDecode(const Args& args) {
     Session session;
     const auto loaded = LoadModeFile(session, path);
     if (!loaded) return Fail(ModeFileErrorText(loaded.failure()));
-    const IdentityRecord& header = *loaded;
-
-    const Node document = Node::Object()
-                              .Add("identity", Identity(header))
-                              .Add("eq sets", EqSets(session.device))
-                              .Add("parameters", Parameters(session))
-                              .Add("compressors", Compressors(session.working))
-                              .Add("room", Room(session.working))
-                              .Add("output channels", OutputChannels(session))
-                              .Add("record output", RecordOutput(session))
-                              .Add("placement", Placement(session))
-                              .Add("features", Features(session));
+    const Node document = DecodeDocument(*loaded, session);
     const std::string out = json ? document.ToJson() : document.ToText();
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

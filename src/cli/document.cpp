@@ -77,12 +77,12 @@ Node Node::Integer(long long value) {
     return node;
 }
 
-Node& Node::Add(std::string key, Node value) {
+Node& Node::Add(std::string key, Node value) & {
     members_.emplace_back(std::move(key), std::move(value));
     return *this;
 }
 
-Node& Node::Push(Node value) {
+Node& Node::Push(Node value) & {
     items_.push_back(std::move(value));
     return *this;
 }
