@@ -1,8 +1,6 @@
 #include "cli/device_session.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -10,7 +8,9 @@
 #include "core/link/codec.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
+#include "core/state/regular_file.h"
 #include "core/state/synchronize.h"
+#include "texts/file_text.h"
 #include "texts/sync_outcome_text.h"
 #include "texts/version_mismatch_text.h"
 
@@ -18,12 +18,20 @@ namespace dsptune::cli {
 
 namespace {
 
-// The rooms of the file at path, or the error naming the file and the line.
+// A venue's hosts file is a few lines a room; anything longer is no hosts file.
+constexpr size_t kMaxHostsFileSize = 1 << 20;
+
+// The rooms of the file at path, or the error naming the file and the line. Only a regular file is
+// read, so a FIFO or a device named by mistake cannot stall the command or fill its memory.
 std::optional<std::string> LoadHosts(const std::string& path, std::vector<Room>& rooms) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "cannot read the hosts file " + path + ": " + SystemErrorText(errno);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    const auto parsed = ParseHosts(text);
+    const FileRead file = ReadRegularFile(path, kMaxHostsFileSize + 1);
+    if (file.type != FileType::kRegular)
+        return "the hosts file " + path + " is " + FileTypeArticle(file.type) + ", not a file";
+    if (const int error = file.openError ? file.openError : file.readError)
+        return "cannot read the hosts file " + path + ": " + SystemErrorText(error);
+    if (file.bytes.size() > kMaxHostsFileSize) return "the hosts file " + path + " is larger than 1 MiB";
+    const auto parsed =
+        ParseHosts(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     if (!parsed)
         return path + " line " + std::to_string(parsed.failure().line) + ": " + parsed.failure().reason;
     if ((*parsed).empty()) return path + " names no processor";

@@ -77,17 +77,17 @@ Node Node::Integer(long long value) {
     return node;
 }
 
-Node& Node::Add(std::string key, Node value) {
+Node& Node::Add(std::string key, Node value) & {
     members_.emplace_back(std::move(key), std::move(value));
     return *this;
 }
 
-Node& Node::Extend(Node object) {
+Node& Node::Extend(Node object) & {
     for (auto& member : object.members_) members_.push_back(std::move(member));
     return *this;
 }
 
-Node& Node::Push(Node value) {
+Node& Node::Push(Node value) & {
     items_.push_back(std::move(value));
     return *this;
 }

@@ -16,9 +16,15 @@ class Node {
     static Node Number(const char* format, double value);
     static Node Integer(long long value);
 
-    Node& Add(std::string key, Node value);  // object member, returns *this
-    Node& Push(Node value);                  // array item, returns *this
-    Node& Extend(Node object);               // the members of another object, returns *this
+    // Object member and array item; each returns *this, moved on from a temporary so that a chain
+    // built in place is never copied.
+    Node& Add(std::string key, Node value) &;
+    Node&& Add(std::string key, Node value) && { return std::move(Add(std::move(key), std::move(value))); }
+    Node& Push(Node value) &;
+    Node&& Push(Node value) && { return std::move(Push(std::move(value))); }
+    // The members of another object; returns *this.
+    Node& Extend(Node object) &;
+    Node&& Extend(Node object) && { return std::move(Extend(std::move(object))); }
 
     std::string ToText() const;
     std::string ToJson() const;

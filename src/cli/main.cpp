@@ -2,7 +2,6 @@
 #include <string>
 
 #include "cli/command.h"
-#include "cli/console.h"
 #include "core/release.h"
 
 namespace dsptune::cli {
@@ -127,11 +126,6 @@ const std::vector<Command>& Commands() {
          RunDiff},
     };
     return commands;
-}
-
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "dsptune-cli: %s\n", OneLine(message).c_str());
-    return 1;
 }
 
 bool WantsHelp(const Args& args) {
