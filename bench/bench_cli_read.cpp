@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "core/link/codec.h"
-#include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_processor.h"
 #include "raw_tcp_client.h"
 #include "support/run_program.h"
@@ -60,9 +59,9 @@ double TimedProgram(const std::vector<std::string>& args) {
 }
 
 void BM_CliRead(benchmark::State& state) {
-    SimulatedProcessor processor;
-    SimTcpServer server(processor, "127.0.0.1", 0, [](const std::string&) {});
-    if (!server.Start()) {
+    bench::LoopbackHost host;
+    SimulatedProcessor& processor = host.processor();
+    if (!host.started()) {
         state.SkipWithError("the simulated processor did not start");
         return;
     }
@@ -70,22 +69,25 @@ void BM_CliRead(benchmark::State& state) {
                               ("dsptune-bench-read-" + std::to_string(getpid()) + ".mode"))
                                  .string();
     const std::vector<std::string> read = {"read",      file,     "--host",
-                                           "127.0.0.1", "--port", std::to_string(server.port())};
+                                           "127.0.0.1", "--port", std::to_string(host.port())};
     processor.ClearReceived();
     if (TimedProgram(read) < 0) {
         state.SkipWithError("dsptune-cli read failed");
         return;
     }
     const std::vector<Exchange> exchange = RecordedExchange(processor);
+    host.WaitIdle();
 
     double programTotal = 0, rawTotal = 0, floorTotal = 0;
     for (auto _ : state) {
         const double program = TimedProgram(read);
+        const bool settled = host.WaitIdle();
         const Clock::time_point start = Clock::now();
-        const bool rawOk = RawExchange(server.port(), exchange);
+        const bool rawOk = RawExchange(host.port(), exchange);
         const double raw = std::chrono::duration<double>(Clock::now() - start).count();
+        const bool idle = host.WaitIdle();
         const double floor = TimedProgram({"--version"});
-        if (program < 0 || !rawOk || floor < 0) {
+        if (program < 0 || !settled || !rawOk || !idle || floor < 0) {
             state.SkipWithError("a read failed");
             break;
         }

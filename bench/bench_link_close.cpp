@@ -12,7 +12,6 @@
 
 #include "core/link/codec.h"
 #include "core/link/opcodes.h"
-#include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/parameter_table.h"
@@ -33,9 +32,7 @@ double Seconds(Clock::time_point start) {
 }
 
 // The session's way: connect, SetParameter, its reply, Close with notice. False when it failed.
-bool SessionSet(const std::function<void(Session&)>& prepare) {
-    Session session;
-    prepare(session);
+bool SessionSet(Session& session) {
     if (!session.Connect()) return false;
     SetParameter(session, kModule, kAddress, kValue);
     const bool answered = session.WaitUntilSent(kReplyWait);
@@ -44,9 +41,9 @@ bool SessionSet(const std::function<void(Session&)>& prepare) {
 }
 
 // The opcode-9 payload the session sends for the parameter, as the processor received it.
-Bytes RecordedSet(SimulatedProcessor& processor, const std::function<void(Session&)>& prepare) {
+Bytes RecordedSet(SimulatedProcessor& processor, Session& session) {
     processor.ClearReceived();
-    SessionSet(prepare);
+    SessionSet(session);
     for (const Bytes& payload : processor.Received())
         if (payload[0] == op::kDspWrite) return payload;
     return {};
@@ -75,23 +72,38 @@ bool RawHid(SimulatedHidBackend& backend, const Bytes& set) {
     return ok;
 }
 
-// Times the session and the raw exchange in every iteration; the iteration time is the session's.
-void Measure(benchmark::State& state, const std::function<void(Session&)>& prepare, const Bytes& set,
-             const std::function<bool(const Bytes&)>& raw) {
+// Times the session (made beforehand) and the raw exchange in every iteration; the iteration time is
+// the session's. settle runs untimed after each.
+void Measure(benchmark::State& state, const std::function<void(Session&)>& prepare,
+             const std::function<bool(const Bytes&)>& raw, const std::function<bool()>& settle,
+             SimulatedProcessor& processor) {
+    Bytes set;
+    {
+        Session session;
+        prepare(session);
+        set = RecordedSet(processor, session);
+    }
     double sessionTotal = 0, rawTotal = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        prepare(*session);
+        const bool settled = settle();
+        state.ResumeTiming();
         Clock::time_point start = Clock::now();
-        const bool sessionOk = SessionSet(prepare);
-        const double session = Seconds(start);
+        const bool sessionOk = SessionSet(*session);
+        const double sessionTime = Seconds(start);
+        session.reset();  // untimed, as its making
+        const bool between = settle();
         start = Clock::now();
         const bool rawOk = raw(set);
         const double bound = Seconds(start);
-        if (!sessionOk || !rawOk) {
+        if (!settled || !sessionOk || !between || !rawOk) {
             state.SkipWithError("an exchange failed");
             return;
         }
-        state.SetIterationTime(session);
-        sessionTotal += session;
+        state.SetIterationTime(sessionTime);
+        sessionTotal += sessionTime;
         rawTotal += bound;
     }
     const double n = double(state.iterations());
@@ -101,18 +113,18 @@ void Measure(benchmark::State& state, const std::function<void(Session&)>& prepa
 }
 
 void BM_TcpConnectSetClose(benchmark::State& state) {
-    SimulatedProcessor processor;
-    SimTcpServer server(processor, "127.0.0.1", 0, [](const std::string&) {});
-    if (!server.Start()) {
+    bench::LoopbackHost host;
+    if (!host.started()) {
         state.SkipWithError("the simulated processor did not start");
         return;
     }
     const auto prepare = [&](Session& session) {
         session.link.networkMode = true;
-        session.tcp().SetHost({"127.0.0.1", server.port()});
+        session.tcp().SetHost({"127.0.0.1", host.port()});
     };
-    const Bytes set = RecordedSet(processor, prepare);
-    Measure(state, prepare, set, [&](const Bytes& payload) { return RawTcp(server.port(), payload); });
+    Measure(
+        state, prepare, [&](const Bytes& payload) { return RawTcp(host.port(), payload); },
+        [&] { return host.WaitIdle(); }, host.processor());
 }
 BENCHMARK(BM_TcpConnectSetClose)
     ->UseManualTime()
@@ -124,8 +136,9 @@ void BM_UsbConnectSetClose(benchmark::State& state) {
     SimulatedProcessor processor;
     SimulatedHidBackend backend(processor);
     const auto prepare = [&](Session& session) { session.usb().SetHidBackend(&backend); };
-    const Bytes set = RecordedSet(processor, prepare);
-    Measure(state, prepare, set, [&](const Bytes& payload) { return RawHid(backend, payload); });
+    Measure(
+        state, prepare, [&](const Bytes& payload) { return RawHid(backend, payload); }, [] { return true; },
+        processor);
 }
 BENCHMARK(BM_UsbConnectSetClose)
     ->UseManualTime()

@@ -1,20 +1,56 @@
 #pragma once
-// The bound of the link benchmarks: a bare TCP client of the simulated processor on loopback, with no
-// threads, no queue and no pacing but its own: connect, send a framed payload, read until so many reply
-// frames came (heartbeats echoed), close.
+// The link benchmarks' host and bound: the simulated processor served on loopback, which tells when
+// its client has gone (it serves one at a time), and a bare TCP client of it with no threads, no queue
+// and no pacing but its own: connect, send a framed payload, read until so many reply frames came
+// (heartbeats echoed), close.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <span>
+#include <string>
 
 #include "core/link/codec.h"
 #include "core/link/frame_scanner.h"
+#include "core/sim/sim_tcp_server.h"
+#include "core/sim/simulated_processor.h"
 
 namespace dsptune::bench {
+
+class LoopbackHost {
+  public:
+    LoopbackHost() : started_(bool(server_.Start())) {}
+    bool started() const { return started_; }
+    uint16_t port() const { return server_.port(); }
+    SimulatedProcessor& processor() { return processor_; }
+
+    // Waits (up to 5 s) until the server has closed every client it accepted, so the next one is served.
+    bool WaitIdle() {
+        std::unique_lock guard(lock_);
+        return changed_.wait_for(guard, std::chrono::seconds(5), [this] { return closed_ == accepted_; });
+    }
+
+  private:
+    void Log(const std::string& line) {
+        std::lock_guard guard(lock_);
+        if (line.starts_with("accepted ")) ++accepted_;
+        if (line.starts_with("closed ")) ++closed_;
+        changed_.notify_all();
+    }
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    int accepted_ = 0, closed_ = 0;
+    SimulatedProcessor processor_;
+    SimTcpServer server_{processor_, "127.0.0.1", 0, [this](const std::string& line) { Log(line); }};
+    const bool started_;
+};
 
 class RawTcpClient {
   public:
