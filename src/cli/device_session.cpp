@@ -109,6 +109,7 @@ std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& 
 
 DeviceSession::DeviceSession(Console& console) : console_(console) {
     session_.SetEvents(this);
+    session_.SetSyncPauses(SyncPauses::kNone);  // no status poll to pause: the procedures run back to back
 }
 
 DeviceSession::~DeviceSession() {

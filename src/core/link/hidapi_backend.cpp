@@ -9,7 +9,8 @@
 namespace dsptune {
 namespace {
 
-// The longest a single hidapi read blocks; Close waits at most this long for a pending read.
+// The longest a single hidapi read blocks (hidapi has no way to end one early); Close and CancelReads
+// take effect within it.
 constexpr std::chrono::milliseconds kReadSlice{100};
 
 class HidapiDevice : public HidDevice {
@@ -30,6 +31,7 @@ class HidapiDevice : public HidDevice {
         for (;;) {
             std::lock_guard guard(readLock_);
             if (closing_ || !device_) return -1;
+            if (cancelled_) return 0;
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             const int slice = int(std::clamp(left, std::chrono::milliseconds(0), kReadSlice).count());
@@ -44,6 +46,8 @@ class HidapiDevice : public HidDevice {
         return hid_write(device_, report.data(), report.size());
     }
 
+    void CancelReads() override { cancelled_ = true; }
+
     void Close() override {
         closing_ = true;
         std::scoped_lock guard(readLock_, writeLock_);
@@ -55,6 +59,7 @@ class HidapiDevice : public HidDevice {
     std::mutex readLock_;   // held for one read slice
     std::mutex writeLock_;  // held for one write or attribute query
     std::atomic<bool> closing_{false};
+    std::atomic<bool> cancelled_{false};
     hid_device* device_;
 };
 

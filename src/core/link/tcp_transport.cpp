@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <stop_token>
 #include <string_view>
 #include <thread>
 
@@ -27,8 +28,6 @@ namespace {
 
 constexpr size_t kRxBufferSize = 260;  // one receive call
 constexpr std::string_view kBusyText = kBusyMarker;
-constexpr std::chrono::milliseconds kWriterTick{20};
-constexpr int kReplyTicks = 100;  // the writer waits at most 2 s for the reply to its last frame
 constexpr std::chrono::milliseconds kReaderExitWait{1000};
 
 int64_t NowMs() {
@@ -76,6 +75,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     // Ends the stream for every thread: a waiting receive returns, sends fail, waits wake.
     void Shutdown() {
         shutdown(fd_, SHUT_RDWR);
+        stop_.request_stop();
         Wake();
     }
 
@@ -134,6 +134,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     SilenceWatch silence_;
     std::mutex wakeLock_;
     std::condition_variable wake_;  // the reply arrived, or the connection ended
+    std::stop_source stop_;         // requested when the connection ends: wakes the writer's queue wait
     AutoResetEvent readerExited_{false};
     // Set by Stop when it gives up on the receiver: from then on the receiver leaves the link state
     // alone, which may already belong to the next connection.
@@ -197,13 +198,15 @@ bool TcpTransport::Connection::ProcessItem(const ScannedItem& item) {
     return true;
 }
 
+// Sleeps only until the reply to the last frame (2000 ms at most), the next entry or the end of the
+// connection.
 void TcpTransport::Connection::NetWriteThreadProc() {
     t_linkThread = {this, false};
     LinkState& link = link_;
-    while (link.connected) {
-        for (int tick = 0; tick < kReplyTicks && link.awaitingReply; ++tick)
-            WaitWake(kWriterTick, [&] { return !link.awaitingReply || !link.connected; });
-        if (!link.sendQueue.WaitForEntry(kWriterTick)) continue;
+    const std::stop_token stop = stop_.get_token();
+    while (link.connected && !stop.stop_requested()) {
+        WaitWake(kReplyWait, [&] { return !link.awaitingReply || !link.connected || stop.stop_requested(); });
+        if (!link.sendQueue.WaitForEntry(stop)) continue;
         const std::optional<QueuedMessage> next = link.sendQueue.TakeFirst();
         if (!next) continue;
         link.awaitingReply = true;

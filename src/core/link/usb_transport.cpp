@@ -11,8 +11,8 @@
 namespace dsptune {
 
 constexpr std::chrono::milliseconds kReaderExitWait{1000};
-// A waiting read returns this often so that the reader sees Connected cleared without a report.
-constexpr std::chrono::milliseconds kReadPoll{100};
+// The longest one read of the reader waits; a close wakes it at once (CancelReads).
+constexpr std::chrono::milliseconds kIdleRead{10000};
 
 // What the reader thread works on. The reader shares it, so a reader that is still held up in the
 // listener (waiting for the owner) when the connection closes can be abandoned and finish later.
@@ -50,7 +50,12 @@ class UsbTransport::Connection : public ReportWriter {
         thread_ = std::thread([&transport, reader = reader_] { transport.ReadUsbThreadProc(*reader); });
     }
 
-    bool WaitReaderExited() { return reader_->exited.Wait(kReaderExitWait); }
+    // Wakes a reader that waits for a report, so that it sees the connection ending, and gives it
+    // kReaderExitWait to leave.
+    bool WaitReaderExited() {
+        reader_->device->CancelReads();
+        return reader_->exited.Wait(kReaderExitWait);
+    }
 
   private:
     const std::shared_ptr<ReaderState> reader_;
@@ -112,7 +117,7 @@ void UsbTransport::ReadUsbThreadProc(ReaderState& reader) {
     while (running()) {
         Report buffer{};
         int n = 0;
-        while (n == 0 && running()) n = reader.device->Read(buffer, kReadPoll);
+        while (n == 0 && running()) n = reader.device->Read(buffer, kIdleRead);
         if (n == 0 || !reader.open) break;  // closed by us, not a read error
         if (n < 0) {
             Trace("Read Usb Error will return !\n");

@@ -20,10 +20,11 @@ class SimulatedHidBackend::Device : public HidDevice {
 
     int Read(std::span<uint8_t> report, std::chrono::milliseconds timeout) override {
         std::unique_lock guard(channel_->lock);
-        channel_->arrived.wait_for(guard, timeout,
-                                   [&] { return channel_->failed || !channel_->reports.empty(); });
+        channel_->arrived.wait_for(guard, timeout, [&] {
+            return channel_->failed || channel_->cancelled || !channel_->reports.empty();
+        });
         if (channel_->failed) return -1;
-        if (channel_->reports.empty()) return 0;
+        if (channel_->cancelled || channel_->reports.empty()) return 0;
         const Report next = channel_->reports.front();
         channel_->reports.pop_front();
         const size_t n = std::min(report.size(), next.size());
@@ -38,6 +39,14 @@ class SimulatedHidBackend::Device : public HidDevice {
         }
         if (processor_) backend_.HandleWrite(report);
         return int(report.size());
+    }
+
+    void CancelReads() override {
+        {
+            std::lock_guard guard(channel_->lock);
+            channel_->cancelled = true;
+        }
+        channel_->arrived.notify_all();
     }
 
     void Close() override {

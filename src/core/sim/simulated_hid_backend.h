@@ -45,6 +45,7 @@ class SimulatedHidBackend : public HidBackend {
         std::condition_variable arrived;
         std::deque<Report> reports;
         bool failed = false;
+        bool cancelled = false;  // reads return 0 at once
     };
     struct Entry {
         std::string path;

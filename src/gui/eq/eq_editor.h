@@ -30,6 +30,7 @@ namespace dsptune {
 
 class CEqBandDetail;
 class CEqBandList;
+class FrameThrottle;
 class Session;
 
 class CEqEditor : public QObject {
@@ -92,6 +93,8 @@ class CEqEditor : public QObject {
     void ShowHide();
     void RefreshDetail();
     void WriteRows(int band);
+    // Sends the band (with its sections) and rewrites its rows; the detail controls follow.
+    void Send(int band);
     void Commit(int band);
     void CommitEdit(int band);
     void ApplyValues(int band, const QString& gain, const QString& frequency, const QString& q);
@@ -105,6 +108,7 @@ class CEqEditor : public QObject {
     Session& session_;
     CEqBandList* list_;
     CEqBandDetail* detail_;
+    FrameThrottle* panelRefresh_;  // the detail controls during panel drags: once per frame at most
     EqEditorBands bands_;
     int selected_ = -1;
     int language_ = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -173,6 +174,46 @@ TEST_F(UsbLinkTest, CloseWithNoticeSendsOpcode138ThenClosesTheDevice) {
     EXPECT_EQ(received[0][0], op::kPcLeaving);
     EXPECT_FALSE(session.link.connected);
     EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
+}
+
+// The reader waits for a report with no time limit worth the name; every way of ending the connection
+// wakes it, so it leaves within the close's wait instead of being given up on.
+TEST_F(UsbLinkTest, EveryCloseWakesTheWaitingReader) {
+    TraceLog trace;
+    const struct {
+        const char* name;
+        void (*end)(UsbTransport&);
+    } cases[] = {{"close", [](UsbTransport& usb) { usb.Close(false); }},
+                 {"close with notice", [](UsbTransport& usb) { usb.Close(true); }},
+                 {"removal", [](UsbTransport& usb) { usb.StopOnRemoval(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(session.ConnectUsb());
+        c.end(session.usb());
+        EXPECT_FALSE(session.link.connected);
+        EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
+    }
+    EXPECT_EQ(trace.Count("End thread: ReadUsbThreadProc \n"), 3u);
+    EXPECT_EQ(trace.Count("wait read thread exited time out !\n"), 0u);
+}
+
+// A read cancelled while it waits, or before it starts, returns 0 at once; the device still writes.
+TEST(SimulatedHidDevice, CancelledReadsReturnAtOnceAndWritesGoOn) {
+    SimulatedProcessor processor;
+    SimulatedHidBackend backend(processor);
+    const std::unique_ptr<HidDevice> device = backend.Open(kSimulatedDevicePath);
+    ASSERT_NE(device, nullptr);
+    Report report{};
+    int waited = -2;
+    std::thread reader([&] { waited = device->Read(report, std::chrono::hours(1)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // most likely waiting by now
+    device->CancelReads();
+    reader.join();
+    EXPECT_EQ(waited, 0);
+    EXPECT_EQ(device->Read(report, std::chrono::hours(1)), 0);
+    const uint8_t leaving[] = {op::kPcLeaving};
+    EXPECT_EQ(device->Write(MakeReport(leaving)), int(kReportSize));
+    EXPECT_EQ(processor.Received().size(), 1u);
 }
 
 class UsbHeldReaderTest : public UsbLinkTest {
