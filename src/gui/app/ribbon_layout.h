@@ -18,6 +18,8 @@ inline constexpr int kNetworkId = 32938, kFeaturesId = 32887, kRemoteId = 32812,
 inline constexpr int kAboutId = 57664, kPlugControlId = 32771;
 // The machine settings window (also opened by releasing F7).
 inline constexpr int kMachineSettingsId = 32950;
+// "Work offline": a checkable tab-row button, checked while the editor works without a processor.
+inline constexpr int kOfflineId = 32961;
 
 // Builds every element with the captions of the current language.
 void BuildRibbon(CRibbonBar& ribbon);
