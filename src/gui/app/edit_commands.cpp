@@ -84,7 +84,7 @@ void CEditCommands::update() {
         compare->setToolTip(Tr(kCompareTip));
     }
     for (int id : {kKeepAId, kKeepBId})
-        if (QToolButton* keep = button(id)) keep->setEnabled(compare_->active());
+        if (QAction* keep = ribbon_.action(id)) keep->setEnabled(compare_->active());
     sounding_->setVisible(compare_->active());
     sounding_->setText(Tr(compare_->bSounds() ? kSoundsB : kSoundsA));
 }

@@ -58,15 +58,25 @@ constexpr TextPair kRecentLabel{"最近的文档(Last documents)", "Last documen
 // Buttons whose caption is a fixed pair; the relabelling sets them by id.
 const std::vector<std::pair<int, TextPair>>& FixedCaptions() {
     static const std::vector<std::pair<int, TextPair>> captions{
-        {57601, {"打开(&O)", "Open(&O)"}},       {57603, {"保存(&S)", "Save(&S)"}},
-        {kExitId, {"退出(&X)", "Exit(&X)"}},     {32815, {"载入模式", "LoadMode"}},
-        {32900, {"载入模式", "LoadMode"}},       {32827, {"载入文件", "LoadFile"}},
-        {32881, {"载入文件", "LoadFile"}},       {32819, {"保存模式", "SaveMode"}},
-        {32904, {"保存模式", "SaveMode"}},       {32828, {"保存文件", "SaveFile"}},
-        {32882, {"保存文件", "SaveFile"}},       {kNetworkId, {"网络连接", "Connect IP"}},
-        {kFeaturesId, {"特色功能", "Features"}}, {32922, {"输入源", "Input Source"}},
-        {32811, {"机器复位", "Reset"}},          {kRemoteId, {"遥控学习", "Remote control"}},
-        {kLanguageId, {"中/EN", "中/EN"}},       {kMachineSettingsId, {"机器设置", "Settings"}},
+        {57601, {"打开(&O)", "Open(&O)"}},
+        {57603, {"保存(&S)", "Save(&S)"}},
+        {kExitId, {"退出(&X)", "Exit(&X)"}},
+        {32815, {"载入模式", "LoadMode"}},
+        {32900, {"载入模式", "LoadMode"}},
+        {32827, {"载入文件", "LoadFile"}},
+        {32881, {"载入文件", "LoadFile"}},
+        {32819, {"保存模式", "SaveMode"}},
+        {32904, {"保存模式", "SaveMode"}},
+        {32828, {"保存文件", "SaveFile"}},
+        {32882, {"保存文件", "SaveFile"}},
+        {kNetworkId, {"网络连接", "Connect IP"}},
+        {kFeaturesId, {"特色功能", "Features"}},
+        {32922, {"输入源", "Input Source"}},
+        {32811, {"机器复位", "Reset"}},
+        {kRemoteId, {"遥控学习", "Remote control"}},
+        {kLanguageId, {"中/EN", "中/EN"}},
+        {kMachineSettingsId, {"机器设置", "Settings"}},
+        {kOfflineId, {"离线工作", "Work offline"}},
     };
     return captions;
 }
@@ -127,8 +137,8 @@ void BuildCategory(CRibbonBar& ribbon, int twin) {
 }
 
 void SetText(CRibbonBar& ribbon, int id, const QString& text) {
-    QWidget* element = ribbon.element(id);
-    if (auto* button = qobject_cast<QAbstractButton*>(element)) button->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(ribbon.element(id))) button->setText(text);
+    if (QAction* item = ribbon.action(id)) item->setText(text);
 }
 
 void NameSliders(CRibbonBar& ribbon) {
@@ -153,9 +163,13 @@ void BuildRibbon(CRibbonBar& ribbon) {
     BuildCategory(ribbon, kInputCategory);
     BuildCategory(ribbon, kOutputCategory);
 
-    for (int id : {kUndoId, kRedoId, kCompareId, kKeepAId, kKeepBId, kNetworkId, kFeaturesId, 32922,
-                   kMachineSettingsId, 32811, kRemoteId, kLanguageId})
+    for (int id : {kUndoId, kRedoId}) ribbon.addTabButton(id, Caption(id));
+    ribbon.addTabMenuButton(kCompareId, Caption(kCompareId),
+                            {{kKeepAId, Caption(kKeepAId)}, {kKeepBId, Caption(kKeepBId)}});
+    for (int id :
+         {kNetworkId, kOfflineId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId, kLanguageId})
         ribbon.addTabButton(id, Caption(id));
+    ribbon.elementAs<QToolButton>(kOfflineId)->setCheckable(true);
     QToolButton* about = ribbon.addTabButton(kAboutId, {}, RibbonIconImage(RibbonIcon::kAbout));
     about->setAccessibleName(QStringLiteral("About"));
     ribbon.setKeyTip(about, QLatin1Char('A'));

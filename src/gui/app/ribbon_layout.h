@@ -21,6 +21,8 @@ inline constexpr int kMachineSettingsId = 32950;
 // Undo, redo and the A/B compare (switch, keep A, keep B).
 inline constexpr int kUndoId = 33001, kRedoId = 33002;
 inline constexpr int kCompareId = 33003, kKeepAId = 33004, kKeepBId = 33005;
+// "Work offline": a checkable tab-row button, checked while the editor works without a processor.
+inline constexpr int kOfflineId = 32961;
 
 // Builds every element with the captions of the current language.
 void BuildRibbon(CRibbonBar& ribbon);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -20,9 +19,6 @@
 
 namespace dsptune {
 namespace {
-
-// Time for the notice and balloon texts and the layout to settle before the picture is taken.
-constexpr int kSettleMs = 400;
 
 struct NamedPage {
     const char* name;
@@ -69,12 +65,18 @@ QWidget& ShowWindow(CMainFrame& frame, int command) {
     return frame;
 }
 
+// Once the events already posted (layouts of the windows just refreshed or shown) are handled, the
+// window is drawn into the picture.
 void WriteAndExit(QWidget& shown, const QString& path) {
-    QTimer::singleShot(kSettleMs, &shown, [&shown, path] {
-        const bool written = shown.grab().save(path, "PNG");
-        if (!written) std::fprintf(stderr, "dsptune: cannot write %s\n", qPrintable(path));
-        QApplication::exit(written ? 0 : 1);
-    });
+    QMetaObject::invokeMethod(
+        &shown,
+        [&shown, path] {
+            QCoreApplication::sendPostedEvents();
+            const bool written = shown.grab().save(path, "PNG");
+            if (!written) std::fprintf(stderr, "dsptune: cannot write %s\n", qPrintable(path));
+            QApplication::exit(written ? 0 : 1);
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace

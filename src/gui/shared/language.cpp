@@ -3,13 +3,14 @@
 #include <QDialog>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QMetaProperty>
-#include <QSettings>
 #include <QStringDecoder>
 #include <QWidget>
 
 #include "core/link/trace.h"
 #include "gui/shared/language_table.h"
+#include "gui/shared/profile.h"
 
 // The tables live in the static GUI library; referencing the resource initialiser keeps it linked.
 static void InitLanguageResources() {
@@ -69,11 +70,17 @@ int LanguageIndex() {
 
 void SetLanguageIndex(int index) {
     g_language = index == 1 ? 1 : 0;
-    QSettings(kSettingsOrganization, kSettingsApplication).setValue("language", g_language);
+    OpenProfile()->setValue("language", g_language);
+}
+
+int LocaleLanguageIndex(const QLocale& locale) {
+    return locale.language() == QLocale::Chinese ? 0 : 1;
 }
 
 void ReadLanguageSetting() {
-    const int stored = QSettings(kSettingsOrganization, kSettingsApplication).value("language", 0).toInt();
+    // The desktop's first user-interface language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG on Unix).
+    const QLocale desktop(QLocale::system().uiLanguages().value(0, QStringLiteral("C")));
+    const int stored = OpenProfile()->value("language", LocaleLanguageIndex(desktop)).toInt();
     g_language = (g_languageOverride >= 0 ? g_languageOverride : stored) == 1 ? 1 : 0;
 }
 

@@ -171,10 +171,10 @@ TEST_F(EditHistoryTest, CompareSendsOnlyTheDifferingRecordsAndKeepsEitherSide) {
     EXPECT_TRUE(button(kCompareId)->isChecked());
 
     EXPECT_TRUE(StatusShows("正在试听: B"));
-    Press(kKeepAId);
+    ribbon().action(kKeepAId)->trigger();
     EXPECT_TRUE(SameBytes(CaptureEditable(session), a));
     EXPECT_FALSE(frame->edits().compare().active());
-    EXPECT_FALSE(button(kKeepBId)->isEnabled());
+    EXPECT_FALSE(ribbon().action(kKeepBId)->isEnabled());
     EXPECT_FALSE(StatusShows("正在试听: A"));
 }
 

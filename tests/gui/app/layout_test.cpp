@@ -150,7 +150,7 @@ class LayoutTest : public ShellTest {
         about.close();
 
         ShowNotice(QStringLiteral("Notice"), 60000);
-        CNetworkDlg* network = ShowNetworkDialog(session, frame.get(), [] {});
+        CNetworkDlg* network = ShowNetworkDialog(view().connector(), frame.get());
         ModelessWindows& windows = ShellWindows();
         for (int id : windows.offered()) windows.open(id, 0, frame.get());
         QApplication::processEvents();
