@@ -13,7 +13,7 @@
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
 #include "core/state/session.h"
-#include "texts/mode_file_text.h"
+#include "cli/file_errors.h"
 
 namespace dsptune::cli {
 namespace {
@@ -147,13 +147,13 @@ int RunDecode(const Args& args) {
         else if (path.empty() && a.rfind("--", 0) != 0)
             path = a;
         else
-            return Fail("decode: unexpected argument '" + a + "' (try --help)");
+            return UsageFail("decode: unexpected argument '" + a + "' (try --help)");
     }
-    if (path.empty()) return Fail("decode needs a FILE (try --help)");
+    if (path.empty()) return UsageFail("decode needs a FILE (try --help)");
 
     Session session;
     const auto loaded = LoadModeFile(session, path);
-    if (!loaded) return Fail(ModeFileErrorText(loaded.failure()));
+    if (!loaded) return Fail(FileErrorText(loaded.failure()));
     const IdentityRecord& header = *loaded;
 
     const Node document = Node::Object()
