@@ -73,7 +73,8 @@ namespace {
 // "help", "help COMMAND", "help --markdown".
 int PrintHelpTopic(const std::vector<std::string>& words) {
     if (words.empty()) return std::fputs(OverviewText().c_str(), stdout), 0;
-    if (words.size() == 1 && words[0] == "--markdown") return std::fputs(CommandListMarkdown().c_str(), stdout), 0;
+    if (words.size() == 1 && words[0] == "--markdown")
+        return std::fputs(CommandListMarkdown().c_str(), stdout), 0;
     return UsageFail("help takes a command's name or --markdown (try help)");
 }
 
@@ -95,7 +96,8 @@ std::string OverviewText() {
 std::string CommandHelpText(const Command& command) {
     std::string text = "usage: " + Synopsis(command) + "\n  " + command.summary + "\n";
     for (const CommandOption& option : command.options) {
-        const std::string name = std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
+        const std::string name =
+            std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
         char line[256];
         std::snprintf(line, sizeof line, "  %-26s %s\n", name.c_str(), option.help);
         text += line;
@@ -157,7 +159,8 @@ int RunCommandLine(int argc, char** argv) {
     }
     if (chosen[0] == helpCommand) {
         // "help COMMAND": the parser takes COMMAND for that command, chosen after help.
-        if (chosen.size() > 1) return std::fputs(CommandHelpText(*commandOf.at(chosen[1])).c_str(), stdout), 0;
+        if (chosen.size() > 1)
+            return std::fputs(CommandHelpText(*commandOf.at(chosen[1])).c_str(), stdout), 0;
         return PrintHelpTopic(helpCommand->remaining());
     }
     const Command& command = *commandOf.at(chosen[0]);

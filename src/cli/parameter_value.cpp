@@ -16,7 +16,7 @@ struct TypeRange {
 // By encoding type 1..5: percent (the placement levels reach 500), float, byte, milliseconds (the
 // longest delay is the echo time, 260 ms), 1/10000 units.
 constexpr TypeRange kRanges[] = {
-    {0, 500, true, "%"}, {-100000, 100000, false, ""}, {0, 255, true, ""},
+    {0, 500, true, "%"},     {-100000, 100000, false, ""},        {0, 255, true, ""},
     {0, 1000, false, " ms"}, {-10000, 10000, true, " (1/10000)"},
 };
 
@@ -29,7 +29,8 @@ std::optional<uint8_t> ParseModule(const std::string& text) {
     for (size_t i = 0; i < std::size(kModuleNames); ++i)
         if (text == kModuleNames[i]) return uint8_t(i + 1);
     char* end = nullptr;
-    const long number = std::strtol(text.c_str(), &end, 10);
+    const bool hex = text.starts_with("0x") || text.starts_with("0X");
+    const long number = std::strtol(text.c_str(), &end, hex ? 16 : 10);
     if (text.empty() || *end || number < 1 || number > long(std::size(kModuleNames))) return std::nullopt;
     return uint8_t(number);
 }
