@@ -27,7 +27,9 @@ struct CommonOptions {
 
     void Add(CLI::App& app) {
         app.add_flag("--simulate", simulate, "the built-in simulated processor");
-        app.add_option("--host", hosts, "the processor at ADDR[:PORT] over TCP; several for many");
+        // One value per --host: the words after it are the command's.
+        app.add_option("--host", hosts, "the processor at ADDR[:PORT] over TCP; several for many")
+            ->allow_extra_args(false);
         app.add_option("--port", port, "TCP port (default 30303)");
         app.add_option("--hosts", hostsFile, "a hosts file: every room in it");
         app.add_option("--jobs", jobs, "rooms at a time (default 16)");

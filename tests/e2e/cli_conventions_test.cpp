@@ -33,6 +33,11 @@ TEST_F(CliConventions, OptionsStandAnywhereAndTakeEitherForm) {
         EXPECT_EQ(result.status, 0) << args[0] << " " << args[1] << ": " << result.err;
         EXPECT_NE(result.out.find("model: ROWAN\n"), std::string::npos) << result.out;
     }
+    // --host takes one value: the file after it is read's.
+    const std::string file = (dir / "after.mode").string();
+    const ProgramResult read = RunProgram(kCli, {"read", "--host", "127.0.0.1", file, "--port", port});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(CliConventions, InfoAndDecodePrintValidJson) {
