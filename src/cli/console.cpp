@@ -34,7 +34,12 @@ int StandardConsole::Fail(std::string_view message) {
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "dsptune-cli: %s\n", OneLine(message).c_str());
-    return 1;
+    return kExitFailure;
+}
+
+int UsageFail(const std::string& message) {
+    Fail(message);
+    return kExitUsage;
 }
 
 std::string OneLine(std::string_view message) {

@@ -2,6 +2,7 @@
 
 #include "cli/command.h"
 #include "cli/decode_document.h"
+#include "cli/file_errors.h"
 #include "cli/output_document.h"
 #include "core/dsp/band_record.h"
 #include "core/dsp/eq_sets.h"
@@ -13,7 +14,6 @@
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
 #include "core/state/session.h"
-#include "texts/mode_file_text.h"
 
 namespace dsptune::cli {
 namespace {
@@ -165,13 +165,13 @@ int RunDecode(const Args& args) {
         else if (path.empty() && a.rfind("--", 0) != 0)
             path = a;
         else
-            return Fail("decode: unexpected argument '" + a + "' (try --help)");
+            return UsageFail("decode: unexpected argument '" + a + "' (try --help)");
     }
-    if (path.empty()) return Fail("decode needs a FILE (try --help)");
+    if (path.empty()) return UsageFail("decode needs a FILE (try --help)");
 
     Session session;
     const auto loaded = LoadModeFile(session, path);
-    if (!loaded) return Fail(ModeFileErrorText(loaded.failure()));
+    if (!loaded) return Fail(FileErrorText(loaded.failure()));
     const Node document = DecodeDocument(session, *loaded);
     const std::string out = json ? document.ToJson() : document.ToText();
     std::fwrite(out.data(), 1, out.size(), stdout);

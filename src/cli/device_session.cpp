@@ -1,18 +1,21 @@
 #include "cli/device_session.h"
 
+#include <netdb.h>
+
 #include <cerrno>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "core/link/codec.h"
+#include "core/link/tcp_connect.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/regular_file.h"
 #include "core/state/synchronize.h"
 #include "texts/file_text.h"
 #include "texts/sync_outcome_text.h"
-#include "texts/version_mismatch_text.h"
+#include "texts/usb_access_text.h"
 
 namespace dsptune::cli {
 
@@ -51,6 +54,28 @@ std::optional<std::string> HostRooms(const std::vector<std::string>& hosts, uint
         rooms.push_back(std::move(room));
     }
     return std::nullopt;
+}
+
+constexpr const char* kNoReply = "no reply from the processor";
+
+// "the processor speaks protocol version 17 (ROWAN), this program version 20".
+std::string VersionText(const IdentityRecord& identity) {
+    return "the processor speaks protocol version " + std::to_string(identity.protocolVersion()) + " (" +
+           identity.modelName() + "), this program version " + std::to_string(kSupportedProtocol);
+}
+
+// Why a TCP connect failed, in the system's words where it gave them.
+std::string ConnectFailureText(const LinkFailure& failure) {
+    switch (failure.error) {
+        case LinkError::kUnknownHost:
+            return std::string("unknown host (") + gai_strerror(failure.systemError) + ")";
+        case LinkError::kConnectTimedOut:
+            return "no answer within " + std::to_string(kTcpConnectTimeout.count()) + " s";
+        case LinkError::kNoSocket:
+            return "no socket: " + SystemErrorText(failure.systemError);
+        default:
+            return SystemErrorText(failure.systemError);
+    }
 }
 
 }  // namespace
@@ -93,6 +118,13 @@ std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& 
         }
     }
     if (!hostsFile.empty() && !hosts.empty()) return "--hosts and --host do not go together";
+    if (hosts.size() == 1) {
+        Room room;
+        if (std::string bad = ParseEndpoint(hosts[0], options.port, room); !bad.empty())
+            return "--host " + bad;
+        options.host = room.address;
+        options.port = room.port;
+    }
     if (!hostsFile.empty()) {
         if (auto bad = LoadHosts(hostsFile, options.rooms)) return bad;
     } else if (hosts.size() > 1) {
@@ -102,7 +134,7 @@ std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& 
         return "--simulate is one processor: it takes no --hosts or second --host";
     if (portGiven && options.kind != ConnectionOptions::Kind::kTcp) return "--port needs --host";
     if (jobsGiven && !options.fleet()) return "--jobs needs --hosts or several --host";
-    if (options.fleet()) options.json = std::erase(rest, std::string("--json")) > 0;
+    options.json = std::erase(rest, std::string("--json")) > 0;
     args = rest;
     return std::nullopt;
 }
@@ -125,14 +157,13 @@ void DeviceSession::Close() {
 
 bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
     room_ = options.room;
+    json_ = options.json;
     if (options.kind == ConnectionOptions::Kind::kTcp) {
         session_.link.networkMode = true;
         const Result<void> result = session_.ConnectTcp({options.host, options.port});
         if (result) return true;
-        const LinkFailure failure = result.failure();
-        *error = "cannot connect to " + options.host + ":" + std::to_string(options.port) +
-                 (failure.error == LinkError::kNoSocket ? std::string(": no socket")
-                                                        : ": " + SystemErrorText(failure.systemError));
+        *error = "cannot connect to " + Room{{}, options.host, options.port}.Endpoint() + ": " +
+                 ConnectFailureText(result.failure());
         return false;
     }
     if (options.kind == ConnectionOptions::Kind::kSimulated) {
@@ -140,8 +171,11 @@ bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
         simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
         session_.usb().SetHidBackend(simulatedHid_.get());
     }
-    if (session_.ConnectUsb()) return true;
-    *error = "no processor found on USB (vendor 0x2010, product 0x1031)";
+    const Result<void> result = session_.ConnectUsb();
+    if (result) return true;
+    *error = result.failure().error == LinkError::kAccessDenied
+                 ? UsbAccessText(result.failure().systemError)
+                 : "no processor found on USB (vendor 0x2010, product 0x1031)";
     return false;
 }
 
@@ -151,12 +185,13 @@ std::string DeviceSession::FailureText(const SyncOutcome& outcome) {
             return {};
         case SyncResult::kLinkLost: {
             std::lock_guard guard(lock_);
-            return hostTimeout_ ? "主机超时，网络断开!" : "the connection to the processor was lost";
+            return hostTimeout_ ? kNoReply + std::string(": the link stayed silent and was closed")
+                                : "the connection to the processor was lost";
         }
         case SyncResult::kNoAnswer:
-            return "the processor did not answer";
+            return kNoReply;
         case SyncResult::kVersionMismatch:
-            return VersionMismatchText(session_.device.identity);
+            return VersionText(session_.device.identity);
         case SyncResult::kImageIncomplete:
             return "the parameter image arrived incomplete: no whole reply for the chunks at " +
                    SyncOutcomeSubject(outcome);
@@ -181,8 +216,9 @@ bool DeviceSession::RunSynchronization(const std::function<void(Session&)>& star
     const std::optional<SyncDirection> syncDone = syncDone_;
     guard.unlock();
     if (!done || hostBusy) {
-        *error = hostBusy ? std::string("the host is busy with another client (") + kBusyMarker + ")"
-                          : "发生错误，与设备数据同步超时……";
+        *error = hostBusy ? std::string("the processor is busy with another client (") + kBusyMarker + ")"
+                          : kNoReply + std::string(" within ") +
+                                std::to_string(kSynchronizationTimeout.count()) + " s";
         Close();  // the worker sees the link gone and ends
         JoinSynchronizationWorkers(session_);
         return false;
@@ -194,7 +230,7 @@ bool DeviceSession::RunSynchronization(const std::function<void(Session&)>& star
         return false;
     }
     if (*syncDone != expected) {
-        *error = "the processor stopped answering";
+        *error = kNoReply;
         return false;
     }
     return true;
@@ -222,7 +258,7 @@ bool DeviceSession::ReadAfter(const std::function<void(Session&)>& trigger, std:
 
 bool DeviceSession::AwaitReply(std::string* error) {
     if (!session_.WaitUntilSent(kReplyWait)) {
-        *error = "the processor did not answer";
+        *error = kNoReply;
         return false;
     }
     std::lock_guard guard(lock_);

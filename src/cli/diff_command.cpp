@@ -9,12 +9,12 @@
 #include "cli/command.h"
 #include "cli/decode_document.h"
 #include "cli/device_command.h"
+#include "cli/file_errors.h"
 #include "core/dsp/band_record.h"
 #include "core/dsp/eq_sets.h"
 #include "core/dsp/filter_code.h"
 #include "core/state/mode_file.h"
 #include "core/state/session.h"
-#include "texts/mode_file_text.h"
 
 namespace dsptune::cli {
 
@@ -90,11 +90,11 @@ int RunDiff(const Args& args) {
 
     Session a;
     if (const auto loaded = LoadModeFile(a, rest[0]); !loaded)
-        return DiffError(ModeFileErrorText(loaded.failure()));
+        return DiffError(FileErrorText(loaded.failure()));
     if (!withProcessor) {
         Session b;
         if (const auto loaded = LoadModeFile(b, rest[1]); !loaded)
-            return DiffError(ModeFileErrorText(loaded.failure()));
+            return DiffError(FileErrorText(loaded.failure()));
         return PrintDifferences(a, b) ? 1 : 0;
     }
     const int status = OnDevice(options, FirstStep::kFullRead, [&](DeviceSession& session) {

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace dsptune::cli {
 
 class Node {
@@ -41,7 +43,7 @@ class Node {
     bool IsFlat() const;  // an object or array of scalars only: one line in text
     void WriteText(std::string& out, int indent) const;
     std::string InlineText() const;
-    void WriteJson(std::string& out) const;
+    nlohmann::ordered_json Json() const;
 
     Kind kind_;
     std::string scalar_;

@@ -6,6 +6,7 @@
 #include "cli/command.h"
 #include "cli/device_command.h"
 #include "cli/eq_set_argument.h"
+#include "cli/file_errors.h"
 #include "core/dsp/eq_sets.h"
 #include "core/dsp/response.h"
 #include "core/eq/filter_text.h"
@@ -14,7 +15,6 @@
 #include "core/state/session.h"
 #include "texts/file_text.h"
 #include "texts/filter_text_text.h"
-#include "texts/mode_file_text.h"
 
 namespace dsptune::cli {
 
@@ -28,11 +28,11 @@ constexpr size_t kFilterTextLimit = 1 << 20;
 std::string ReadFilterFile(const std::string& path, std::string& text) {
     const FileRead read = ReadRegularFile(path, kFilterTextLimit + 1);
     if (read.type != FileType::kRegular)
-        return "can't read " + path + ": it is " + FileTypeArticle(read.type) + ", not a filter text";
-    if (read.openError) return "can't open " + path + ": " + SystemErrorText(read.openError);
-    if (read.readError) return "can't read " + path + ": " + SystemErrorText(read.readError);
+        return "cannot read " + path + ": it is " + FileTypeArticle(read.type) + ", not a filter text";
+    if (read.openError) return "cannot open " + path + ": " + SystemErrorText(read.openError);
+    if (read.readError) return "cannot read " + path + ": " + SystemErrorText(read.readError);
     if (read.bytes.size() > kFilterTextLimit)
-        return "can't read " + path + ": larger than 1 MiB, not a filter text";
+        return "cannot read " + path + ": larger than 1 MiB, not a filter text";
     text.assign(read.bytes.begin(), read.bytes.end());
     return {};
 }
@@ -65,13 +65,13 @@ int ImportIntoModeFile(const std::string& text, int set, const std::string& path
     StandardConsole console;
     Session session;
     const auto loaded = LoadModeFile(session, path);
-    if (!loaded) return Fail(ModeFileErrorText(loaded.failure()));
+    if (!loaded) return Fail(FileErrorText(loaded.failure()));
     session.device.identity = *loaded;  // the file keeps its own header
     const auto import = ImportInto(session, text, set, console);
     if (!import) return Fail("import-eq: " + import.failure());
     CommitEqImport(session, *import);
     const ModeFileResult saved = SaveModeFile(session.device, path);
-    return saved ? 0 : Fail(ModeFileErrorText(saved.failure()));
+    return saved ? 0 : Fail(FileErrorText(saved.failure()));
 }
 
 }  // namespace
@@ -79,12 +79,12 @@ int ImportIntoModeFile(const std::string& text, int set, const std::string& path
 int RunImportEq(const Args& args) {
     Args rest = args;
     std::string into, error;
-    if (!TakeInto(rest, into, error)) return Fail("import-eq: " + error);
+    if (!TakeInto(rest, into, error)) return UsageFail("import-eq: " + error);
     ConnectionOptions options;
-    if (auto bad = TakeConnectionOptions(rest, options)) return Fail("import-eq: " + *bad);
-    if (rest.size() != 2) return Fail("import-eq: expected FILTERS.txt and SET (try --help)");
+    if (auto bad = TakeConnectionOptions(rest, options)) return UsageFail("import-eq: " + *bad);
+    if (rest.size() != 2) return UsageFail("import-eq: expected FILTERS.txt and SET (try --help)");
     const auto set = ParseEqSetArgument(rest[1]);
-    if (!set) return Fail("import-eq: " + set.failure());
+    if (!set) return UsageFail("import-eq: " + set.failure());
     std::string text;
     if (const std::string bad = ReadFilterFile(rest[0], text); !bad.empty()) return Fail("import-eq: " + bad);
 
@@ -104,12 +104,12 @@ int RunImportEq(const Args& args) {
 }
 
 int RunExportEq(const Args& args) {
-    if (args.size() != 2) return Fail("export-eq: expected FILE.mode and SET (try --help)");
+    if (args.size() != 2) return UsageFail("export-eq: expected FILE.mode and SET (try --help)");
     const auto set = ParseEqSetArgument(args[1]);
-    if (!set) return Fail("export-eq: " + set.failure());
+    if (!set) return UsageFail("export-eq: " + set.failure());
     Session session;
     if (const auto loaded = LoadModeFile(session, args[0]); !loaded)
-        return Fail(ModeFileErrorText(loaded.failure()));
+        return Fail(FileErrorText(loaded.failure()));
     const auto text = FormatFilterText(*set, ReadSetRecords(session.device.eqBlock, *set));
     if (!text) return Fail("export-eq: " + FilterTextNoteText(text.failure(), kEnglish));
     std::fwrite(text->data(), 1, text->size(), stdout);

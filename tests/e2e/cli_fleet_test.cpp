@@ -20,8 +20,8 @@ namespace {
 constexpr size_t kRooms = 24;
 constexpr size_t kSilent[] = {4, 17};
 constexpr size_t kBusy = 9;
-constexpr const char* kSilentError = "failed: the processor did not answer";
-constexpr const char* kBusyError = "failed: the host is busy with another client (ISCONNECTED)";
+constexpr const char* kSilentError = "failed: no reply from the processor";
+constexpr const char* kBusyError = "failed: the processor is busy with another client (ISCONNECTED)";
 
 std::string RoomName(size_t i) {
     return (i < 9 ? "room-0" : "room-") + std::to_string(i + 1);
@@ -123,11 +123,12 @@ TEST_F(CliFleet, BackUpWriteToAllAndReadBackWithThreeRoomsFailing) {
     EXPECT_EQ(json.status, 1) << json.err;
     EXPECT_TRUE(JsonCheck::Valid(json.out)) << json.out;
     EXPECT_NE(json.out.find("\"ok\":21,\"failed\":3"), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find(
-                  "\"name\":\"room-10\",\"address\":\"127.0.0.1\",\"port\":" +
-                  std::to_string(venue.hosts[kBusy]->server.port()) +
-                  ",\"status\":\"failed\",\"error\":\"the host is busy with another client (ISCONNECTED)\""),
-              std::string::npos)
+    EXPECT_NE(
+        json.out.find(
+            "\"name\":\"room-10\",\"address\":\"127.0.0.1\",\"port\":" +
+            std::to_string(venue.hosts[kBusy]->server.port()) +
+            ",\"status\":\"failed\",\"error\":\"the processor is busy with another client (ISCONNECTED)\""),
+        std::string::npos)
         << json.out;
     for (size_t i = 0; i < kRooms; ++i)
         if (!venue.Failing(i)) {

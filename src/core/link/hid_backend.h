@@ -38,6 +38,12 @@ class HidDevice {
     virtual void Close() = 0;
 };
 
+// Why an interface could not be opened.
+struct HidOpenFailure {
+    bool processor = false;  // the enumeration lists it with the processor's vendor and product ids
+    int systemError = 0;     // errno of the open (EACCES when permissions deny it), 0 when unknown
+};
+
 class HidBackend {
   public:
     virtual ~HidBackend() = default;
@@ -46,6 +52,11 @@ class HidBackend {
     virtual std::optional<std::vector<std::string>> Enumerate() = 0;
     // Opens one interface for reading and writing; nullptr when it cannot be opened.
     virtual std::unique_ptr<HidDevice> Open(const std::string& path) = 0;
+    // Why the latest Open(path) failed; nothing known by default.
+    virtual HidOpenFailure OpenFailure(const std::string& path) {
+        (void)path;
+        return {};
+    }
 };
 
 }  // namespace dsptune

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 
 namespace dsptune {
@@ -74,18 +75,36 @@ HidapiBackend::~HidapiBackend() {
 std::optional<std::vector<std::string>> HidapiBackend::Enumerate() {
     if (!initialised_) return std::nullopt;
     std::vector<std::string> paths;
+    std::set<std::string> processors;
     hid_device_info* all = hid_enumerate(0, 0);
-    for (const hid_device_info* info = all; info; info = info->next)
+    for (const hid_device_info* info = all; info; info = info->next) {
         paths.emplace_back(info->path ? info->path : "");
+        if (info->vendor_id == kProcessorVendorId && info->product_id == kProcessorProductId)
+            processors.insert(paths.back());
+    }
     hid_free_enumeration(all);
+    std::lock_guard guard(lock_);
+    processorPaths_ = std::move(processors);
     return paths;
 }
 
 std::unique_ptr<HidDevice> HidapiBackend::Open(const std::string& path) {
     if (!initialised_) return nullptr;
+    errno = 0;
     hid_device* device = hid_open_path(path.c_str());
-    if (!device) return nullptr;
+    if (!device) {
+        const int error = errno;
+        std::lock_guard guard(lock_);
+        openErrors_[path] = error;
+        return nullptr;
+    }
     return std::make_unique<HidapiDevice>(device);
+}
+
+HidOpenFailure HidapiBackend::OpenFailure(const std::string& path) {
+    std::lock_guard guard(lock_);
+    const auto error = openErrors_.find(path);
+    return {processorPaths_.contains(path), error == openErrors_.end() ? 0 : error->second};
 }
 
 HidapiBackend& SystemHidBackend() {

@@ -1,7 +1,5 @@
 #include "core/link/tcp_transport.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include "core/link/frame_scanner.h"
 #include "core/link/opcodes.h"
 #include "core/link/silence_watch.h"
+#include "core/link/tcp_connect.h"
 #include "core/link/trace.h"
 
 namespace dsptune {
@@ -281,26 +280,11 @@ Result<void> TcpTransport::Open() {
     link_.awaitingReply = false;
     link_.replyEvent.Set();
 
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) {
-        Trace("Socket() error:%d", errno);
-        return LinkFailure{LinkError::kNoSocket, errno};
-    }
     const TcpHost target = host();
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(target.port);
-    std::optional<LinkFailure> failure;
-    if (inet_pton(AF_INET, target.address.c_str(), &address.sin_addr) != 1)
-        failure = LinkFailure{LinkError::kBadAddress, EINVAL};
-    else if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        failure = LinkFailure{LinkError::kConnectFailed, errno};
-    if (failure) {
-        close(fd);
-        return *failure;
-    }
+    const Result<int> fd = ConnectTcpSocket(target.address, target.port);
+    if (!fd) return fd.failure();
 
-    connection_ = std::make_shared<Connection>(*this, fd);
+    connection_ = std::make_shared<Connection>(*this, *fd);
     link_.readThreadEnd = false;
     {
         std::lock_guard guard(link_.linkLock);

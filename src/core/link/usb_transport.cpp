@@ -65,13 +65,17 @@ class UsbTransport::Connection : public ReportWriter {
 
 namespace {
 
-// Opens the interface at path when it is the processor; nullptr otherwise.
-std::unique_ptr<HidDevice> OpenIfProcessor(HidBackend& backend, const std::string& path) {
+// Opens the interface at path when it is the processor; nullptr otherwise. When the processor's
+// interface is listed but cannot be opened, *denied says why.
+std::unique_ptr<HidDevice> OpenIfProcessor(HidBackend& backend, const std::string& path,
+                                           std::optional<LinkFailure>* denied) {
     Trace("设备路径:\r\n%s", path.c_str());
     Trace("尝试打开通信端口....");
     std::unique_ptr<HidDevice> device = backend.Open(path);
     if (!device) {
         Trace("无法打开通信端口。不能读取设备信息!(设备连接可能不正确?)\n");
+        if (const HidOpenFailure why = backend.OpenFailure(path); why.processor)
+            *denied = LinkFailure{LinkError::kAccessDenied, why.systemError};
         return nullptr;
     }
     Trace("打开通信端口成功!\n");
@@ -173,6 +177,7 @@ Result<void> UsbTransport::Open() {
     }
     Trace("开始枚举usb设备");
     std::unique_ptr<HidDevice> device;
+    std::optional<LinkFailure> denied;
     std::string path;
     for (size_t index = 0; index < size_t(kMaxHidInterfaces) && !device; ++index) {
         if (index >= paths->size()) {
@@ -185,11 +190,11 @@ Result<void> UsbTransport::Open() {
             Trace("查找设备路径时出错!");
             continue;
         }
-        device = OpenIfProcessor(backend, path);
+        device = OpenIfProcessor(backend, path, &denied);
     }
     if (!device) {
         Trace("连接目标设备失败，没有找到目标设备");
-        return LinkFailure{LinkError::kNoDevice};
+        return denied ? *denied : LinkFailure{LinkError::kNoDevice};
     }
 
     Trace("连接目标设备成功!");

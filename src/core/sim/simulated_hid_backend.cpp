@@ -1,6 +1,7 @@
 #include "core/sim/simulated_hid_backend.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace dsptune {
 
@@ -88,6 +89,7 @@ std::optional<std::vector<std::string>> SimulatedHidBackend::Enumerate() {
 std::unique_ptr<HidDevice> SimulatedHidBackend::Open(const std::string& path) {
     std::unique_lock guard(lock_);
     std::unique_ptr<Device> device;
+    if (path == kSimulatedDevicePath && denied_) return nullptr;
     if (path == kSimulatedDevicePath && present_) {
         device = std::make_unique<Device>(*this, path, HidAttributes{kProcessorVendorId, kProcessorProductId},
                                           true);
@@ -101,6 +103,17 @@ std::unique_ptr<HidDevice> SimulatedHidBackend::Open(const std::string& path) {
     guard.unlock();
     Log("open " + path);
     return device;
+}
+
+HidOpenFailure SimulatedHidBackend::OpenFailure(const std::string& path) {
+    std::lock_guard guard(lock_);
+    if (path != kSimulatedDevicePath || !present_) return {};
+    return {true, denied_ ? EACCES : 0};
+}
+
+void SimulatedHidBackend::SetAccessDenied(bool denied) {
+    std::lock_guard guard(lock_);
+    denied_ = denied;
 }
 
 void SimulatedHidBackend::AddForeignDevice(const std::string& path, HidAttributes attributes) {

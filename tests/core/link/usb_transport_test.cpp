@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -77,6 +78,27 @@ TEST_F(UsbLinkTest, FindsTheProcessorBehindAForeignDevice) {
 
     EXPECT_EQ(WriteWord(), int(kReportSize));
     EXPECT_TRUE(Eventually([&] { return session.link.parametersModified.load(); }));  // the reply came back
+}
+
+// A processor whose device may not be opened is told apart from no processor at all; once access is
+// granted the next connect opens it.
+TEST_F(UsbLinkTest, AProcessorThatCannotBeOpenedIsNamedWithTheSystemsReason) {
+    backend.AddForeignDevice("foreign-0", {0x1234, 0x1031});
+    backend.SetAccessDenied(true);
+    const Result<void> denied = session.ConnectUsb();
+    ASSERT_FALSE(denied);
+    EXPECT_EQ(denied.failure().error, LinkError::kAccessDenied);
+    EXPECT_EQ(denied.failure().systemError, EACCES);
+    EXPECT_FALSE(session.link.connected);
+
+    backend.SetPresent(false);
+    const Result<void> absent = session.ConnectUsb();
+    ASSERT_FALSE(absent);
+    EXPECT_EQ(absent.failure().error, LinkError::kNoDevice);
+
+    backend.SetPresent(true);
+    backend.SetAccessDenied(false);
+    EXPECT_TRUE(session.ConnectUsb());
 }
 
 // While the session is ready a send returns at once and the writer thread puts every report on the

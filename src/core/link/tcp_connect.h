@@ -1,0 +1,20 @@
+#pragma once
+// The client side of a TCP connection to a processor: the host is a name, an IPv4 or an IPv6 address,
+// resolved with getaddrinfo; each address is tried in turn, all within one connect time-out, so an
+// unreachable host costs that time and no more.
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "core/link/transport.h"
+
+namespace dsptune {
+
+inline constexpr std::chrono::seconds kTcpConnectTimeout{5};
+
+// A connected, blocking stream socket; or kUnknownHost (systemError the resolver's EAI code),
+// kNoSocket, kConnectTimedOut or kConnectFailed (systemError the errno of the last address tried).
+Result<int> ConnectTcpSocket(const std::string& host, uint16_t port,
+                             std::chrono::milliseconds timeout = kTcpConnectTimeout);
+
+}  // namespace dsptune
