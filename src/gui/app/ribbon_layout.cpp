@@ -58,15 +58,25 @@ constexpr TextPair kRecentLabel{"最近的文档(Last documents)", "Last documen
 // Buttons whose caption is a fixed pair; the relabelling sets them by id.
 const std::vector<std::pair<int, TextPair>>& FixedCaptions() {
     static const std::vector<std::pair<int, TextPair>> captions{
-        {57601, {"打开(&O)", "Open(&O)"}},       {57603, {"保存(&S)", "Save(&S)"}},
-        {kExitId, {"退出(&X)", "Exit(&X)"}},     {32815, {"载入模式", "LoadMode"}},
-        {32900, {"载入模式", "LoadMode"}},       {32827, {"载入文件", "LoadFile"}},
-        {32881, {"载入文件", "LoadFile"}},       {32819, {"保存模式", "SaveMode"}},
-        {32904, {"保存模式", "SaveMode"}},       {32828, {"保存文件", "SaveFile"}},
-        {32882, {"保存文件", "SaveFile"}},       {kNetworkId, {"网络连接", "Connect IP"}},
-        {kFeaturesId, {"特色功能", "Features"}}, {32922, {"输入源", "Input Source"}},
-        {32811, {"机器复位", "Reset"}},          {kRemoteId, {"遥控学习", "Remote control"}},
-        {kLanguageId, {"中/EN", "中/EN"}},       {kMachineSettingsId, {"机器设置", "Settings"}},
+        {57601, {"打开(&O)", "Open(&O)"}},
+        {57603, {"保存(&S)", "Save(&S)"}},
+        {kExitId, {"退出(&X)", "Exit(&X)"}},
+        {32815, {"载入模式", "LoadMode"}},
+        {32900, {"载入模式", "LoadMode"}},
+        {32827, {"载入文件", "LoadFile"}},
+        {32881, {"载入文件", "LoadFile"}},
+        {32819, {"保存模式", "SaveMode"}},
+        {32904, {"保存模式", "SaveMode"}},
+        {32828, {"保存文件", "SaveFile"}},
+        {32882, {"保存文件", "SaveFile"}},
+        {kNetworkId, {"网络连接", "Connect IP"}},
+        {kFeaturesId, {"特色功能", "Features"}},
+        {32922, {"输入源", "Input Source"}},
+        {32811, {"机器复位", "Reset"}},
+        {kRemoteId, {"遥控学习", "Remote control"}},
+        {kLanguageId, {"中/EN", "中/EN"}},
+        {kMachineSettingsId, {"机器设置", "Settings"}},
+        {kPlugControlId, {"智能插座", "Smart plug"}},
     };
     return captions;
 }
@@ -143,7 +153,8 @@ void BuildRibbon(CRibbonBar& ribbon) {
     BuildCategory(ribbon, kInputCategory);
     BuildCategory(ribbon, kOutputCategory);
 
-    for (int id : {kNetworkId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId, kLanguageId})
+    for (int id :
+         {kNetworkId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId, kPlugControlId, kLanguageId})
         ribbon.addTabButton(id, Caption(id));
     QToolButton* about = ribbon.addTabButton(kAboutId, {}, RibbonIconImage(RibbonIcon::kAbout));
     about->setAccessibleName(QStringLiteral("About"));
