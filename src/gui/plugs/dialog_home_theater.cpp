@@ -54,17 +54,7 @@ constexpr TextPair kControllerNotReady{"同步失败！可能智能模块未就�
                                        "Please try again later."};
 constexpr char kNoKeyFolder[] = "创建Key目录失败!";
 constexpr char kModelWithoutPlugs[] = "IVY2";
-constexpr int kImageSize = 56;
 constexpr int kMinimumWidth = 760, kMinimumHeight = 500;
-
-QToolButton* ImageButton(PlugIcon icon, int id, QWidget* parent) {
-    auto* button = TagControl(new QToolButton(parent), id);
-    button->setIcon(PlugIconImage(icon));
-    button->setIconSize(QSize(kImageSize, kImageSize));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 }  // namespace
 
@@ -81,8 +71,8 @@ CDialogHomeTheater::CDialogHomeTheater(Session& session, PlugShell shell, std::f
       pageButtons_{TagControl(new QPushButton(this), kListButton),
                    TagControl(new QPushButton(this), kSceneButton),
                    TagControl(new QPushButton(this), kLearnButton)},
-      powerOn_(ImageButton(PlugIcon::kPowerOn, kPowerOn, this)),
-      powerOff_(ImageButton(PlugIcon::kPowerOff, kPowerOff, this)),
+      powerOn_(PlugImageButton(PlugIcon::kPowerOn, kPowerOn, this)),
+      powerOff_(PlugImageButton(PlugIcon::kPowerOff, kPowerOff, this)),
       powerOnLabel_(TagControl(new QLabel(this), kPowerOnLabel)),
       powerOffLabel_(TagControl(new QLabel(this), kPowerOffLabel)),
       reset_(TagControl(new QPushButton(this), kReset)),

@@ -16,6 +16,7 @@
 #include "core/plugs/plug_memory.h"
 #include "core/plugs/plug_workers.h"
 #include "core/state/session.h"
+#include "gui/plugs/plug_choice.h"
 #include "gui/plugs/plug_ids.h"
 #include "gui/plugs/plug_operations.h"
 #include "gui/plugs/plug_shell.h"
@@ -182,14 +183,7 @@ int CDialogZwaveRemoter::scene() const {
 }
 
 void CDialogZwaveRemoter::refresh() {
-    const std::optional<int> chosen = selectedNode();
-    {
-        const QSignalBlocker blocker(plugs_);
-        plugs_->clear();
-        for (int node : session_.plugs.nodes.Plugs())
-            plugs_->addItem(QString::fromStdU16String(MirroredPlugRecord(session_.plugs, node).name), node);
-        plugs_->setCurrentIndex(chosen ? plugs_->findData(*chosen) : -1);
-    }
+    FillPlugChoice(plugs_, session_.plugs);
     choosePlug();
     showScene();
 }
@@ -266,8 +260,7 @@ void CDialogZwaveRemoter::fillKeys() {
 }
 
 std::optional<int> CDialogZwaveRemoter::selectedNode() const {
-    if (plugs_->currentIndex() < 0) return std::nullopt;
-    return plugs_->currentData().toInt();
+    return ChosenPlug(plugs_);
 }
 
 std::optional<int> CDialogZwaveRemoter::selectedKey() const {

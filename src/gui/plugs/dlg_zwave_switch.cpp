@@ -17,16 +17,6 @@ constexpr TextPair kTitle{"开关控制: ", "Switch: "};
 // The wait dialog's texts read the same in both languages.
 constexpr char kOnText[] = "设备开启操作";
 constexpr char kOffText[] = "设备关闭操作";
-constexpr int kImageSize = 56;
-
-QToolButton* ImageButton(PlugIcon icon, int id, QWidget* parent) {
-    auto* button = TagControl(new QToolButton(parent), id);
-    button->setIcon(PlugIconImage(icon));
-    button->setIconSize(QSize(kImageSize, kImageSize));
-    button->setAutoRaise(true);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
 
 }  // namespace
 
@@ -34,8 +24,8 @@ CDlgZwaveSwitch::CDlgZwaveSwitch(int node, const QString& name, QWidget* parent)
     : QWidget(parent, Qt::Window),
       node_(node),
       name_(name),
-      on_(ImageButton(PlugIcon::kPowerOn, plug_ids::kSwitchOn, this)),
-      off_(ImageButton(PlugIcon::kPowerOff, plug_ids::kSwitchOff, this)),
+      on_(PlugImageButton(PlugIcon::kPowerOn, plug_ids::kSwitchOn, this)),
+      off_(PlugImageButton(PlugIcon::kPowerOff, plug_ids::kSwitchOff, this)),
       onLabel_(TagControl(new QLabel(this), plug_ids::kSwitchOnLabel)),
       offLabel_(TagControl(new QLabel(this), plug_ids::kSwitchOffLabel)) {
     SetSmallWindowBackground(this);

@@ -3,6 +3,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QToolButton>
+
+#include "gui/widgets/control_id.h"
 
 namespace dsptune {
 namespace {
@@ -96,6 +99,15 @@ QIcon PlugIconImage(PlugIcon icon) {
         default:
             return QIcon(ListIcon(icon));
     }
+}
+
+QToolButton* PlugImageButton(PlugIcon icon, int id, QWidget* parent) {
+    auto* button = TagControl(new QToolButton(parent), id);
+    button->setIcon(PlugIconImage(icon));
+    button->setIconSize(QSize(kButtonSize, kButtonSize));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 QIcon PlugKindIcon(int kind) {

@@ -3,6 +3,9 @@
 // power and switch buttons.
 #include <QIcon>
 
+class QToolButton;
+class QWidget;
+
 namespace dsptune {
 
 enum class PlugIcon {
@@ -16,5 +19,7 @@ enum class PlugIcon {
 QIcon PlugIconImage(PlugIcon icon);
 // The list icon of a plug record's kind byte (1 switch, 2 dimmer, anything else unknown).
 QIcon PlugKindIcon(int kind);
+// A flat button showing the image, with the pointing hand, carrying control id.
+QToolButton* PlugImageButton(PlugIcon icon, int id, QWidget* parent);
 
 }  // namespace dsptune

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/plugs/ir_key_file.h"
-#include "core/plugs/plug_record.h"
 #include "core/state/session.h"
+#include "gui/plugs/plug_choice.h"
 #include "gui/plugs/plug_ids.h"
 #include "gui/plugs/plug_operations.h"
 #include "gui/plugs/plug_shell.h"
@@ -101,12 +101,7 @@ CRemoteLearnDlg::CRemoteLearnDlg(Session& session, CPlugOperations& operations, 
 }
 
 void CRemoteLearnDlg::refresh() {
-    const std::optional<int> chosen = selectedNode();
-    const QSignalBlocker blocker(plugs_);
-    plugs_->clear();
-    for (int node : session_.plugs.nodes.Plugs())
-        plugs_->addItem(QString::fromStdU16String(MirroredPlugRecord(session_.plugs, node).name), node);
-    plugs_->setCurrentIndex(chosen ? plugs_->findData(*chosen) : -1);
+    FillPlugChoice(plugs_, session_.plugs);
     refreshKeys();
 }
 
@@ -146,8 +141,7 @@ void CRemoteLearnDlg::fillHeader() {
 }
 
 std::optional<int> CRemoteLearnDlg::selectedNode() const {
-    if (plugs_->currentIndex() < 0) return std::nullopt;
-    return plugs_->currentData().toInt();
+    return ChosenPlug(plugs_);
 }
 
 std::optional<int> CRemoteLearnDlg::selectedRow() const {
