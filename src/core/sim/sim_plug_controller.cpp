@@ -10,7 +10,7 @@ namespace {
 
 constexpr auto kCallbackDelay = std::chrono::milliseconds(10);
 constexpr auto kReportDelay = std::chrono::milliseconds(50);
-constexpr uint8_t kMaskBytes = 29;  // nodes 1..232
+constexpr uint8_t kMaskBytes = 29;        // nodes 1..232
 constexpr uint8_t kLearnedByDefault = 0;  // the infrared plug knows key 0 from the start
 
 // The plug's own reports while an infrared key is learned or transmitted.
@@ -30,7 +30,8 @@ Bytes AckMessage() {
 
 // A node's report: application command [rx status, node, 3, Basic class, Report, value].
 Bytes NodeReport(int node, uint8_t value) {
-    return {zwave::kApplicationCommand, 0x00, uint8_t(node), 3, zwave::kBasicClass, zwave::kBasicReport, value};
+    return {zwave::kApplicationCommand, 0x00, uint8_t(node), 3, zwave::kBasicClass,
+            zwave::kBasicReport,        value};
 }
 
 void PutRecord(std::array<uint8_t, kPlugMemorySize>& memory, int node, uint8_t kind, const char16_t* name) {
@@ -89,7 +90,8 @@ std::vector<Bytes> SimPlugController::Handle(std::span<const uint8_t> frame) {
             return {AckMessage(), Message(zwave::kResponseFrame, Bytes{zwave::kSendData, 0x01})};
         case zwave::kSetDefault:
             nodes_ = {kControllerNode};
-            Later(kCallbackDelay, zwave::kSetDefault, {zwave::kSetDefault, data.size() > 1 ? data[1] : uint8_t(0)});
+            Later(kCallbackDelay, zwave::kSetDefault,
+                  {zwave::kSetDefault, data.size() > 1 ? data[1] : uint8_t(0)});
             return {AckMessage()};
         case zwave::kRemoveNode:
             if (data.size() > 1 && data[1] == 0x05)
@@ -191,7 +193,8 @@ Bytes SimPlugController::NodeListResponse() const {
 // Called with the lock held. Messages due at the same time keep their order.
 void SimPlugController::Later(std::chrono::milliseconds after, uint8_t function, const Bytes& data,
                               std::function<void()> onDue) {
-    pending_.emplace(Clock::now() + after, Pending{function, Message(zwave::kRequestFrame, data), std::move(onDue)});
+    pending_.emplace(Clock::now() + after,
+                     Pending{function, Message(zwave::kRequestFrame, data), std::move(onDue)});
     wake_.notify_all();
 }
 

@@ -28,7 +28,7 @@ constexpr uint8_t kLearnedCodeBase = 0x3E;
 constexpr uint8_t kLearnedCodeByte = 0;  // byte 0 of the remote block, reported with every learned key
 constexpr size_t kRemoteReadSize = 16;   // opcode 98 reports block bytes 0..15
 
-constexpr size_t kPitchByte = 2003;  // last byte of module 4 address 21: pitch + 5
+constexpr size_t kPitchByte = 2003;              // last byte of module 4 address 21: pitch + 5
 constexpr size_t kMaxText = kMaxUsbPayload - 2;  // opcode, text, terminating zero
 constexpr size_t kGarbageSize = 8;
 
@@ -164,7 +164,8 @@ std::vector<Bytes> SimulatedProcessor::State::Answer(std::span<const uint8_t> pa
         }
         case op::kPlugFrame:  // [18, length, frame]
             if (!plugController || payload.size() < 3) return {};
-            return plugController->Handle(payload.subspan(2, std::min<size_t>(payload[1], payload.size() - 2)));
+            return plugController->Handle(
+                payload.subspan(2, std::min<size_t>(payload[1], payload.size() - 2)));
         case op::kPlugWrite:
             if (ParseBlock(payload, block)) WriteBlockInto(plug, plug.size(), block);
             return {{opcode}};
@@ -329,8 +330,8 @@ SimulatedProcessor::SimulatedProcessor(SimOptions options)
     : state_(std::make_unique<State>(std::move(options))) {
     state_->timer = std::thread([state = state_.get()] { state->TimerLoop(); });
     if (state_->options.plugController)
-        state_->plugController =
-            std::make_unique<SimPlugController>([state = state_.get()](const Bytes& m) { state->Deliver(m); });
+        state_->plugController = std::make_unique<SimPlugController>(
+            [state = state_.get()](const Bytes& m) { state->Deliver(m); });
 }
 
 SimulatedProcessor::~SimulatedProcessor() {

@@ -1,7 +1,8 @@
 #pragma once
 // A processor model that answers device payloads as the processor does: the parameter image, four mode
 // slots, identity, machine settings, remote block with simulated key learning, a moving status report,
-// the plug memory and the plug controller behind it. It backs the in-process HID device, the TCP server and fault injection in tests.
+// the plug memory and the plug controller behind it. It backs the in-process HID device, the TCP server and
+// fault injection in tests.
 #include <array>
 #include <chrono>
 #include <cstdint>
