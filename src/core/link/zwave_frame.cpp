@@ -4,8 +4,8 @@
 
 namespace dsptune::zwave {
 
-Bytes MakeFrame(std::span<const uint8_t> data) {
-    Bytes frame{kFrameStart, uint8_t(data.size() + 2), 0x00};
+Bytes MakeFrame(std::span<const uint8_t> data, uint8_t type) {
+    Bytes frame{kFrameStart, uint8_t(data.size() + 2), type};
     frame.insert(frame.end(), data.begin(), data.end());
     uint8_t checksum = 0xFF;
     for (size_t i = 1; i < frame.size(); ++i) checksum ^= frame[i];

@@ -19,6 +19,8 @@ inline constexpr uint8_t kAddNode = 0x4A;
 inline constexpr uint8_t kRemoveNode = 0x4B;
 
 inline constexpr uint8_t kFrameStart = 0x01;
+inline constexpr uint8_t kRequestFrame = 0x00;   // frame type of requests and callbacks
+inline constexpr uint8_t kResponseFrame = 0x01;  // frame type of a request's immediate response
 inline constexpr uint8_t kAck = 0x06;
 
 // Callback ids of the requests the PC sends.
@@ -55,8 +57,8 @@ inline constexpr uint8_t kTransmitKeyBase = 128;  // 128 + k: transmit learned i
 inline constexpr uint8_t kLearnKeyBase = 192;     // 192 + k: learn infrared key k
 inline constexpr int kIrKeyCount = 32;
 
-// 01, data.size() + 2, 00, data, 0xFF ^ every byte from the length byte through the last data byte.
-Bytes MakeFrame(std::span<const uint8_t> data);
+// 01, data.size() + 2, type, data, 0xFF ^ every byte from the length byte through the last data byte.
+Bytes MakeFrame(std::span<const uint8_t> data, uint8_t type = kRequestFrame);
 
 // The callback id a Basic Set of value goes with.
 uint8_t CallbackIdFor(uint8_t value);
