@@ -119,7 +119,9 @@ void ShowWindow(CMainFrame& frame, int windowId, const std::function<void(QWidge
             auto* poll = new QTimer(plugs);
             QObject::connect(poll, &QTimer::timeout, plugs, [plugs, poll, waited, view = named.view, then] {
                 *waited += kPlugSyncPollMs;
-                if (IsSyncDialogShown() && *waited < kPlugSyncWaitMs) return;
+                // The window starts its synchronisation a moment after it opened.
+                const bool started = *waited > CDialogHomeTheater::kSyncDelayMs + kPlugSyncPollMs;
+                if ((!started || IsSyncDialogShown()) && *waited < kPlugSyncWaitMs) return;
                 poll->stop();
                 then(ShowPlugView(*plugs, view));
             });

@@ -1,6 +1,8 @@
 // The operation wait dialog and the operations it watches: its timers, learning a key and abandoning
 // it, adding a plug against the simulated plug controller.
 #include <QComboBox>
+#include <QLineEdit>
+#include <chrono>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -94,6 +96,31 @@ TEST_F(PlugOperationTest, AnEndingEventBeforeTheDialogAppearsCancelsIt) {
     EXPECT_FALSE(window->operations().openingPending());
     QTest::qWait(CPlugOperations::kAfterSend + 50);
     EXPECT_EQ(window->operations().waitDialog(), nullptr);
+}
+
+// Adding a plug on the simulated controller: the synchronised list, the property dialog's proposal, the
+// wait dialog through exclusion and inclusion, the new node's record written and listed.
+TEST_F(PlugOperationTest, AddingAPlugRunsExclusionAndInclusionBehindTheWaitDialog) {
+    Open(false);
+    QListWidget* list = window->listPage()->list();
+    ASSERT_EQ(list->count(), 3);  // switch 5, dimmer 6, infrared 7; never the controller
+    sim.plugController()->SetButtonPress(0, std::chrono::milliseconds(300));
+    Click(window->listPage(), kAddPlug);
+    ASSERT_NE(window->propertyDialog(), nullptr);
+    EXPECT_EQ(Control<QLineEdit>(window->propertyDialog(), kNameEdit)->text(), "开关2");
+    ClearSent();
+    Click(window->propertyDialog(), kOk);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->operations().waitDialog() != nullptr; }, 1000));
+    EXPECT_EQ(window->operations().waitDialog()->message(), "添加设备……");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->operations().waitDialog() == nullptr; }, 10000));
+    ASSERT_EQ(list->count(), 4);
+    const QListWidgetItem* added = list->item(0);  // the controller gave it the first free node id
+    const int node = added->data(Qt::UserRole).toInt();
+    EXPECT_LT(node, 5);
+    EXPECT_EQ(added->text(), "开关2");
+    const std::vector<Bytes> writes = Sent(kPlugWriteOpcode, 5);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0], (Bytes{0x13, uint8_t(node * 28 >> 8), uint8_t(node * 28), 28, 1}));
 }
 
 }  // namespace
