@@ -66,6 +66,7 @@ TEST_F(PlugOperationTest, AbandonedLearningSendsTheStopFrameAndLeavesTheKeyNotLe
     ASSERT_EQ(page->keys()->topLevelItemCount(), 32);
     EXPECT_EQ(page->keys()->topLevelItem(2)->text(2), "已学习");
     page->keys()->setCurrentItem(page->keys()->topLevelItem(2));
+    sim.plugController()->SetLearnDelay(std::chrono::seconds(20));  // the user gives up first
     ClearSent();
 
     Click(page, kLearn);
@@ -77,7 +78,8 @@ TEST_F(PlugOperationTest, AbandonedLearningSendsTheStopFrameAndLeavesTheKeyNotLe
     Click(dialog, kWaitAbort);
     (void)QTest::qWaitFor([&] { return window->operations().waitDialog() == nullptr; }, 1000);
 
-    const std::vector<Bytes> frames = Sent(kPlugFrameOpcode, 13);
+    std::vector<Bytes> frames = Sent(kPlugFrameOpcode, 13);
+    std::erase_if(frames, [](const Bytes& frame) { return frame[1] == 1; });  // acknowledgements
     ASSERT_EQ(frames.size(), 2u);
     // Basic Set of 192 + 2 to node 7 with callback 0x44, then the stop frame 13 05 00.
     EXPECT_EQ(Bytes(frames[0].begin() + 5, frames[0].begin() + 13),
