@@ -2,9 +2,9 @@
 // it, adding a plug against the simulated plug controller.
 #include <QComboBox>
 #include <QLineEdit>
-#include <chrono>
 #include <QProgressBar>
 #include <QTreeWidget>
+#include <chrono>
 
 #include "core/plugs/ir_key_file.h"
 #include "gui/plugs/dlg_zwave_edit.h"
