@@ -224,7 +224,9 @@ void SimTcpServer::SendUnsolicited(const Bytes& payload) {
     std::lock_guard guard(writeLock_);
     if (clientFd_ < 0) return;
     lastSend_ = Clock::now();
-    SendAll(clientFd_, MakeFrame(WithChannel(kChannelDevice, payload)));
+    // The plug controller's own messages travel on its channel, as its replies do.
+    const bool plug = !payload.empty() && payload[0] == op::kPlugFrame;
+    SendAll(clientFd_, MakeFrame(WithChannel(plug ? kChannelPlug : kChannelDevice, payload)));
 }
 
 void SimTcpServer::Log(const std::string& line) {

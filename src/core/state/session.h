@@ -21,6 +21,7 @@
 #include "core/state/decode_image.h"
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
+#include "core/state/plug_state.h"
 #include "core/state/session_events.h"
 #include "core/state/sync_outcome.h"
 #include "core/state/sync_workers.h"
@@ -47,6 +48,7 @@ class Session : private TransportListener {
     DeviceState device;
     WorkingValues working;
     ShadowValues shadows;
+    PlugState plugs;  // node table, plug memory mirror, add template and the plug workers' flags
 
     // The owner that receives the events; nullptr for none. It must outlive its registration.
     void SetEvents(SessionEvents* events);

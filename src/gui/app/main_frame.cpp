@@ -91,6 +91,8 @@ CMainFrame::CMainFrame(Session& session, const StartConnection& connection)
             [this] { onCommand(kOpenIds[0]); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             [this] { onCommand(kSaveIds[0]); });
+    connect(new QShortcut(kPlugControlKey, this), &QShortcut::activated, this,
+            [this] { onCommand(kPlugControlId); });
 
     qApp->installEventFilter(this);
 

@@ -63,6 +63,14 @@ void QtLinkEvents::ParameterError(const ParameterErrorReport& report) {
     });
 }
 
+void QtLinkEvents::PlugEvent(uint8_t function, uint32_t value) {
+    Post([this, function, value] { emit plugEvent(function, value); });
+}
+
+void QtLinkEvents::PlugJob(PlugJobKind kind, uint32_t value) {
+    Post([this, kind, value] { emit plugJob(kind, value); });
+}
+
 QString ParameterErrorText(const ParameterErrorReport& report) {
     return QString::asprintf("参数错误,代码0x:%02X,指令1:0x%02X,指令2:0x%02X ", report.code,
                              report.instruction1, report.instruction2);

@@ -77,6 +77,7 @@ const std::vector<std::pair<int, TextPair>>& FixedCaptions() {
         {kLanguageId, {"中/EN", "中/EN"}},
         {kMachineSettingsId, {"机器设置", "Settings"}},
         {kOfflineId, {"离线工作", "Work offline"}},
+        {kPlugControlId, {"智能插座", "Smart plug"}},
     };
     return captions;
 }
@@ -166,8 +167,8 @@ void BuildRibbon(CRibbonBar& ribbon) {
     for (int id : {kUndoId, kRedoId}) ribbon.addTabButton(id, Caption(id));
     ribbon.addTabMenuButton(kCompareId, Caption(kCompareId),
                             {{kKeepAId, Caption(kKeepAId)}, {kKeepBId, Caption(kKeepBId)}});
-    for (int id :
-         {kNetworkId, kOfflineId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId, kLanguageId})
+    for (int id : {kNetworkId, kOfflineId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId,
+                   kPlugControlId, kLanguageId})
         ribbon.addTabButton(id, Caption(id));
     ribbon.elementAs<QToolButton>(kOfflineId)->setCheckable(true);
     QToolButton* about = ribbon.addTabButton(kAboutId, {}, RibbonIconImage(RibbonIcon::kAbout));

@@ -14,6 +14,7 @@
 #include "gui/app/modeless_windows.h"
 #include "gui/app/network_dialog.h"
 #include "gui/app/notice_window.h"
+#include "gui/app/plug_window.h"
 #include "gui/app/qt_link_events.h"
 #include "gui/app/remote_window.h"
 #include "gui/app/ribbon_layout.h"
@@ -83,6 +84,7 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
         return new CCloudnessDlg(session, owner);
     });
     RegisterRemoteWindow(*this, session);
+    RegisterPlugWindow(session, *events_);
     ShellWindows().registerFactory(kMachineSettingsWindow, [this](int, QWidget* owner) -> QWidget* {
         auto* dialog = new CSetDlg(session_, owner);
         connect(dialog, &CSetDlg::noticeRequested, this,
