@@ -37,5 +37,8 @@ int RunRemote(const Args& args);
 int RunSettings(const Args& args);
 int RunFactoryMode(const Args& args);
 int RunInput(const Args& args);
+int RunPlugs(const Args& args);
+int RunPlug(const Args& args);
+int RunScene(const Args& args);
 
 }  // namespace dsptune::cli

@@ -69,6 +69,11 @@ constexpr const char* kInputDetails =
     "SOURCE: an index 0..13 or a caption, among the sources of the processor's model and device extras\n"
     "(the processor is read first). PERCENT 0..100.\n";
 
+constexpr const char* kPlugDetails =
+    "Each action waits for the plug controller's answer (adding and removing: the plug's button held\n"
+    "3 s, twice when adding; --timeout S, default 30) and prints the prompts as they come. Learned\n"
+    "keys are kept in the plug's IR key file under --plug-folder DIR (default ~/Documents/QUILL/Plug).\n";
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -106,6 +111,16 @@ const std::vector<Command>& Commands() {
         {"input", "[--json] | select SOURCE | level SOURCE PERCENT [CONNECTION]",
          "list the music input sources with their levels (* the selected one), select one or set its level",
          RunInput, kInputDetails},
+        {"plugs", "[--json] [--plug-folder DIR] [CONNECTION]",
+         "synchronise the smart plugs; list node, kind, name and last value, then the six scenes", RunPlugs},
+        {"plug",
+         "NODE on|off|LEVEL|send KEY|learn KEY | add switch|dimmer NAME | remove [--timeout S] [CONNECTION]",
+         "switch or dim a plug (LEVEL 0..99), transmit or learn its infrared KEY 0..31, add or remove a plug",
+         RunPlug, kPlugDetails},
+        {"scene", "N [run] [--json] [CONNECTION]",
+         "show scene N (0..5: TV, Movie, Karaoke, Music, PowerON, "
+         "PowerOFF) as the editor lists it, or run it",
+         RunScene},
     };
     return commands;
 }
