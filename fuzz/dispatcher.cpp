@@ -37,7 +37,7 @@ struct Mirrors {
           machineApplied(s.device.machineApplied),
           machineEdited(s.device.machineEdited),
           remote(s.device.remote),
-          plugMemory(s.device.plugMemory),
+          plugMemory(s.plugs.memory.Snapshot()),
           room(s.working.room),
           slot(s.link.currentModeSlot),
           modified(s.link.parametersModified),
@@ -82,9 +82,20 @@ void CheckRow(std::span<const uint8_t> m, const Mirrors& was, const Mirrors& now
             status = true;
             FUZZ_CHECK(now.pitch >= -5 && now.pitch <= 10);
             break;
-        case op::kPlugRead:
+        case op::kPlugRead: {
+            // The reply lands at the start of the record or scene holding the address and stays in
+            // its area (the records or the scenes); above the scenes nothing lands.
             plug = true;
-            FUZZ_CHECK(ChangedOnlyIn(was.plugMemory, now.plugMemory, address, address + count));
+            const bool record = address < kScenesAddress;
+            const size_t unit = record ? kPlugRecordSize : kSceneSize;
+            const size_t area = record ? 0 : kScenesAddress;
+            const size_t from = address < kPlugMemorySize ? area + (address - area) / unit * unit : 0;
+            const size_t to = address < kPlugMemorySize ? (record ? kScenesAddress : kPlugMemorySize) : 0;
+            FUZZ_CHECK(ChangedOnlyIn(was.plugMemory, now.plugMemory, from, to));
+            break;
+        }
+        case op::kPlugFrame:
+            plug = true;  // a node added gets the add template as its record
             break;
         case op::kImageRead:
             image = true;

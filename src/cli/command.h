@@ -52,5 +52,8 @@ int RunInput(const Args& args);
 int RunImportEq(const Args& args);
 int RunExportEq(const Args& args);
 int RunDiff(const Args& args);
+int RunPlugs(const Args& args);
+int RunPlug(const Args& args);
+int RunScene(const Args& args);
 
 }  // namespace dsptune::cli

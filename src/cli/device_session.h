@@ -14,6 +14,7 @@
 #include "cli/command.h"
 #include "cli/console.h"
 #include "cli/hosts_file.h"
+#include "core/plugs/plug_event_queue.h"
 #include "core/state/session.h"
 #include "core/state/session_events.h"
 #include "core/state/synchronize.h"
@@ -88,6 +89,10 @@ class DeviceSession : public SessionEvents {
     void HostBusy() override;
     void RemoteProgress(uint8_t value) override;
     void ParameterError(const ParameterErrorReport& report) override;
+    void PlugEvent(uint8_t function, uint32_t value) override { plugEvents_.PushEvent(function, value); }
+    void PlugJob(PlugJobKind kind, uint32_t value) override { plugEvents_.PushJob(kind, value); }
+    // The plug events and jobs received, for the plug commands to wait on.
+    PlugEventQueue& plugEvents() { return plugEvents_; }
 
   private:
     // Runs one synchronisation worker and waits for its end in the expected direction.
@@ -110,6 +115,7 @@ class DeviceSession : public SessionEvents {
     bool hostBusy_ = false;
     std::optional<uint8_t> learnedKey_;
     std::string parameterError_;  // the processor's parameter-error text, shown by the command
+    PlugEventQueue plugEvents_;
     Session session_;
 };
 

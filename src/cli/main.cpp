@@ -74,6 +74,17 @@ constexpr const char* kFilterTextDetails =
     "-15..15 dB, each with a warning; more filters than bands, or a notch (NO), fail with the line\n"
     "number and nothing changed.\n";
 
+constexpr const char* kPlugDetails =
+    "Each action waits for the plug controller's answer (adding and removing: the plug's button held\n"
+    "3 s, twice when adding; --timeout S, default 30) and prints the prompts as they come. Learned\n"
+    "keys are kept in the plug's IR key file under --plug-folder DIR (default ~/Documents/QUILL/Plug).\n";
+
+// The options of the plug commands.
+const std::vector<CommandOption> kPlugOptions{
+    {"--timeout", "S", "wait S seconds for the plug controller's answer (default 30)"},
+    {"--plug-folder", "DIR", "the folder of the IR key files (default ~/Documents/QUILL/Plug)"},
+};
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -136,6 +147,17 @@ const std::vector<Command>& Commands() {
          "list every parameter that differs between two mode files, or a mode file and the processor (exit "
          "status 0 the same, 1 different, 2 an error)",
          RunDiff},
+        {"plugs", "[--json] [--plug-folder DIR] [CONNECTION]",
+         "synchronise the smart plugs; list node, kind, name and last value, then the six scenes", RunPlugs,
+         nullptr, kPlugOptions},
+        {"plug",
+         "NODE on|off|LEVEL|send KEY|learn KEY | add switch|dimmer NAME | remove [--timeout S] [CONNECTION]",
+         "switch or dim a plug (LEVEL 0..99), transmit or learn its infrared KEY 0..31, add or remove a plug",
+         RunPlug, kPlugDetails, kPlugOptions},
+        {"scene", "N [run] [--json] [CONNECTION]",
+         "show scene N (0..5: TV, Movie, Karaoke, Music, PowerON, "
+         "PowerOFF) as the editor lists it, or run it",
+         RunScene, nullptr, kPlugOptions},
     };
     return commands;
 }

@@ -1,5 +1,6 @@
 #include "core/state/plug_frames.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "core/link/trace.h"
@@ -18,9 +19,14 @@ constexpr size_t kParam3 = 9;
 constexpr size_t kNodeMask = 10;  // node-list reply: bitmask bytes from here, their count at kParam3
 constexpr size_t kMaxMaskBytes = (kNodeCount + 6) / 8;  // 29: nodes 1..232
 
+constexpr size_t kFrameLength = 4;  // L: the frame's bytes after it, its checksum last
+
+// The received bytes up to the frame's checksum: neither the checksum nor what follows the frame in
+// the report is read as a parameter.
 class Frame {
   public:
-    Frame(const uint8_t* m, size_t length) : m_(m), length_(length) {}
+    Frame(const uint8_t* m, size_t length)
+        : m_(m), length_(length > kFrameLength ? std::min(length, kFrameLength + m[kFrameLength]) : length) {}
     bool Has(size_t position) const { return position < length_; }
     uint8_t operator[](size_t position) const { return Has(position) ? m_[position] : 0; }
 
@@ -58,6 +64,7 @@ void OnApplicationCommand(Session& session, const Frame& f) {
 }
 
 void OnSendData(Session& session, const Frame& f) {
+    if (!f.Has(kParam2)) return;  // the request's response [13, accepted], no callback
     const uint8_t id = f[kParam1], status = f[kParam2];
     if (status == zwave::kTransmitOk) {
         if (id != zwave::kIrCallback) Complete(session.plugs);
@@ -69,6 +76,7 @@ void OnSendData(Session& session, const Frame& f) {
 }
 
 void OnAddNode(Session& session, const Frame& f) {
+    if (!f.Has(kParam2)) return;
     const uint8_t status = f[kParam2];
     switch (status) {
         case zwave::kLearnReady:
@@ -78,7 +86,7 @@ void OnAddNode(Session& session, const Frame& f) {
             break;
         case zwave::kProtocolDone: {
             const int node = f[kParam3];
-            if (!IsNode(node)) break;
+            if (!f.Has(kParam3) || !IsNode(node)) break;
             session.plugs.nodes.SetPresent(node, true);
             session.plugs.memory.SetRecord(node, session.plugs.addTemplate());
             Post(session, zwave::kAddNode, PlugEventValue(uint32_t(node), status));
@@ -90,11 +98,13 @@ void OnAddNode(Session& session, const Frame& f) {
 }
 
 void OnRemoveNode(Session& session, const Frame& f) {
+    if (!f.Has(kParam2)) return;
     const uint8_t status = f[kParam2];
     if (status != zwave::kDone) {
         Post(session, zwave::kRemoveNode, status);
         return;
     }
+    if (!f.Has(kParam3)) return;
     const int node = f[kParam3];
     Trace("REMOVE ID= %d\n", node);
     if (node != 0) session.plugs.nodes.SetPresent(node, false);

@@ -11,6 +11,7 @@
 #include "core/state/parameter_table.h"
 #include "core/state/session.h"
 #include "gui/app/master_table.h"
+#include "gui/plugs/plug_icons.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "gui/widgets/ribbon_bar.h"
@@ -158,6 +159,7 @@ void BuildRibbon(CRibbonBar& ribbon) {
     CRibbonAppMenu& menu = *ribbon.applicationMenu();
     menu.addCommand(57601, Caption(57601), RibbonIconImage(RibbonIcon::kOpenFile));
     menu.addCommand(57603, Caption(57603), RibbonIconImage(RibbonIcon::kSaveFile));
+    menu.addCommand(kPlugControlId, Caption(kPlugControlId), PlugIconImage(PlugIcon::kSwitchPlug));
     menu.setRecentLabel(Tr(kRecentLabel));
     menu.addBottomCommand(kExitId, Caption(kExitId), RibbonIconImage(RibbonIcon::kExit));
 
@@ -167,8 +169,8 @@ void BuildRibbon(CRibbonBar& ribbon) {
     for (int id : {kUndoId, kRedoId}) ribbon.addTabButton(id, Caption(id));
     ribbon.addTabMenuButton(kCompareId, Caption(kCompareId),
                             {{kKeepAId, Caption(kKeepAId)}, {kKeepBId, Caption(kKeepBId)}});
-    for (int id : {kNetworkId, kOfflineId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId,
-                   kPlugControlId, kLanguageId})
+    for (int id :
+         {kNetworkId, kOfflineId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId, kLanguageId})
         ribbon.addTabButton(id, Caption(id));
     ribbon.elementAs<QToolButton>(kOfflineId)->setCheckable(true);
     QToolButton* about = ribbon.addTabButton(kAboutId, {}, RibbonIconImage(RibbonIcon::kAbout));
