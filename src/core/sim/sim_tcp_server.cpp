@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "core/link/opcodes.h"
 #include "core/link/trace.h"
@@ -22,7 +23,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kHeartbeatPeriod = std::chrono::milliseconds(1000);
 constexpr auto kRefuseLinger = std::chrono::milliseconds(200);
-constexpr int kListenBacklog = 4;
+constexpr int kListenBacklog = 64;  // clients arriving at once each hear the marker without a retry
 constexpr size_t kReceiveSize = 512;
 
 std::span<const uint8_t> TextBytes(const char* text) {
@@ -48,6 +49,27 @@ std::string PeerText(const sockaddr_in& peer) {
 void CloseFd(int& fd) {
     if (fd >= 0) close(fd);
     fd = -1;
+}
+
+// A refused client left a moment to read the busy marker.
+struct RefusedClient {
+    int fd;
+    Clock::time_point until;
+};
+
+// Reads what the refused clients sent (polled) and closes those that closed or whose moment is over.
+void EndLingering(std::vector<RefusedClient>& refused, std::span<const pollfd> polled) {
+    uint8_t scratch[kReceiveSize];
+    const Clock::time_point now = Clock::now();
+    size_t kept = 0;
+    for (size_t i = 0; i < refused.size(); ++i) {
+        const bool closed = polled[i].revents != 0 && recv(refused[i].fd, scratch, sizeof scratch, 0) <= 0;
+        if (closed || now >= refused[i].until)
+            close(refused[i].fd);
+        else
+            refused[kept++] = refused[i];
+    }
+    refused.resize(kept);
 }
 
 }  // namespace
@@ -107,14 +129,24 @@ void SimTcpServer::Stop() {
     CloseFd(wakeWrite_);
 }
 
+// Refused clients linger on this thread's poll beside the listening socket, so one being refused
+// never delays the next.
 void SimTcpServer::AcceptLoop() {
+    std::vector<RefusedClient> refused;
     while (!stopping_) {
-        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
+        std::vector<pollfd> fds = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
+        for (const RefusedClient& r : refused) fds.push_back({r.fd, POLLIN, 0});
+        const int timeout =
+            refused.empty() ? -1
+                            : int(std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                           refused.front().until - Clock::now())
+                                                           .count()));
+        if (poll(fds.data(), nfds_t(fds.size()), timeout) < 0) {
             if (errno == EINTR) continue;
             break;
         }
         if (fds[1].revents != 0) break;
+        EndLingering(refused, std::span(fds).subspan(2));
         if ((fds[0].revents & POLLIN) == 0) continue;
         sockaddr_in peer{};
         socklen_t size = sizeof peer;
@@ -123,28 +155,22 @@ void SimTcpServer::AcceptLoop() {
         const std::string peerText = PeerText(peer);
         if (clientActive_) {
             Refuse(fd, peerText);
+            refused.push_back({fd, Clock::now() + kRefuseLinger});
             continue;
         }
         if (clientThread_.joinable()) clientThread_.join();
         clientActive_ = true;
         clientThread_ = std::thread([this, fd, peerText] { Serve(fd, peerText); });
     }
+    for (const RefusedClient& r : refused) close(r.fd);
 }
 
-// A second client hears the busy marker; the server then closes, after giving the client a moment
-// to read it (closing with unread client bytes would reset the line and could lose the marker).
+// A second client hears the busy marker; the server closes once the client has closed or after a
+// moment to read it (closing with unread client bytes would reset the line and could lose the marker).
 void SimTcpServer::Refuse(int fd, const std::string& peer) {
     Log("busy " + peer);
     SendAll(fd, TextBytes(kBusyMarker));
     shutdown(fd, SHUT_WR);
-    const auto until = Clock::now() + kRefuseLinger;
-    uint8_t scratch[kReceiveSize];
-    for (auto now = Clock::now(); now < until; now = Clock::now()) {
-        pollfd waitFd{fd, POLLIN, 0};
-        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
-        if (poll(&waitFd, 1, left) <= 0 || recv(fd, scratch, sizeof scratch, 0) <= 0) break;
-    }
-    close(fd);
 }
 
 void SimTcpServer::Serve(int fd, std::string peer) {
