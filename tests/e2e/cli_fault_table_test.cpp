@@ -103,8 +103,8 @@ constexpr Command kRead = Command::kRead, kWrite = Command::kWrite, kSet = Comma
 constexpr Afterwards kOld = Afterwards::kOld, kNew = Afterwards::kNew, kPartly = Afterwards::kPartly;
 // Stable parts of the messages: what went wrong, not its wording around.
 constexpr const char* kLost = "connection to the processor was lost";
-constexpr const char* kNoAnswer = "did not answer";
-constexpr const char* kHostTimeout = "主机超时";
+constexpr const char* kNoAnswer = "no reply from the processor";
+constexpr const char* kHostTimeout = "the link stayed silent and was closed";
 constexpr const char* kPartlyWritten = "partly written";
 
 const CliRow kCliRows[] = {
