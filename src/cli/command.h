@@ -9,7 +9,8 @@ namespace dsptune::cli {
 
 using Args = std::vector<std::string>;
 
-// An option of one command: a flag, or with value set an option that takes one ("--timeout S").
+// An option of one command: a flag, or with value set an option that takes one ("--timeout S"), or may
+// take one when the placeholder is in brackets ("--watch [SECONDS]").
 struct CommandOption {
     const char* name;   // "--verify"
     const char* value;  // the value's placeholder, nullptr for a flag
@@ -52,5 +53,8 @@ int RunInput(const Args& args);
 int RunImportEq(const Args& args);
 int RunExportEq(const Args& args);
 int RunDiff(const Args& args);
+int RunSlot(const Args& args);
+int RunStatus(const Args& args);
+int RunList(const Args& args);
 
 }  // namespace dsptune::cli
