@@ -228,7 +228,7 @@ TEST_P(PlugSession, ASceneDelayWaitsBetweenItsNeighbours) {
     std::vector<Bytes> sets;  // the frames of the Basic Sets, in order; none for the delay
     for (const Bytes& p : sim.Received())
         if (p[0] == op::kPlugFrame && p.size() > 5 && p[5] == zwave::kSendData)
-            sets.emplace_back(p.begin() + 2, p.end());
+            sets.emplace_back(p.begin() + 2, p.begin() + 2 + p[1]);  // USB reports are padded
     EXPECT_EQ(sets, (std::vector<Bytes>{zwave::MakeFrame(zwave::BasicSetRequest(kSimSwitchNode, 99)),
                                         zwave::MakeFrame(zwave::BasicSetRequest(kSimSwitchNode, 0))}));
 }
