@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,12 +44,16 @@ class PlugSession : public PlugSessionTest {
                 return true;
         return false;
     }
+    // Whether done holds within the wait.
+    static bool Eventually(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return done();
+    }
     // The same, once it arrived (frames go out without waiting for a reply).
     bool ReceivedFrame(const Bytes& data) const {
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (!HasReceived(data) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return HasReceived(data);
+        return Eventually([&] { return HasReceived(data); });
     }
 
     std::vector<PlugPrompt> prompts;
@@ -111,9 +116,11 @@ TEST_P(PlugSession, AddingAPlugExcludesIncludesAndStoresItsRecord) {
                                                 PlugPrompt::kConfirmed, PlugPrompt::kNone}));
     EXPECT_EQ(session.plugs.nodes.Plugs(), (std::vector<int>{2, 5, 6, 7}));
     EXPECT_EQ(session.plugs.memory.Record(2), lamp);
-    ASSERT_TRUE(session.WaitUntilSent(kReplyWait));
-    const auto memory = sim.plugMemory();
-    EXPECT_TRUE(std::equal(lamp.begin(), lamp.end(), memory.begin() + PlugRecordAddress(2)));
+    // Once it arrived: a plug callback that comes meanwhile also releases the link's wait for a reply.
+    EXPECT_TRUE(Eventually([&] {
+        const auto memory = sim.plugMemory();
+        return std::equal(lamp.begin(), lamp.end(), memory.begin() + PlugRecordAddress(2));
+    }));
     EXPECT_TRUE(ReceivedFrame(zwave::RemoveNodeStop()));
     EXPECT_TRUE(ReceivedFrame(zwave::AddNodeRequest()));
 }
