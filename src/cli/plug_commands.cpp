@@ -153,20 +153,18 @@ int List(const ConnectionOptions& connection, const PlugOptions& options) {
 }
 
 // Waits for the end of the operation just started, printing its prompts; 0 when it ended well.
-int Await(DeviceSession& device, const PlugOptions& options, PlugOperationContext context, uint8_t function,
+int Await(DeviceSession& device, const PlugOptions& options, PlugOperationContext context,
           const std::string& what) {
     Console& console = device.console();
     context.dialogOpen = true;
     context.plugFolder = options.folder;
     PlugPrompt shown = PlugPrompt::kNone;
-    const PlugOperationEnd end =
-        AwaitPlugOperation(device.core(), device.plugEvents(), context, function, options.timeout,
-                           [&](const PlugEventAction& a) {
-                               if (a.prompt == PlugPrompt::kNone || a.prompt == shown || Succeeded(a)) return;
-                               shown = a.prompt;
-                               if (!a.endsOperation)
-                                   console.Printf("%s\n", PlugPromptText(a.prompt)[kEnglishText]);
-                           });
+    const PlugOperationEnd end = AwaitPlugOperation(
+        device.core(), device.plugEvents(), context, options.timeout, [&](const PlugEventAction& a) {
+            if (a.prompt == PlugPrompt::kNone || a.prompt == shown || Succeeded(a)) return;
+            shown = a.prompt;
+            if (!a.endsOperation) console.Printf("%s\n", PlugPromptText(a.prompt)[kEnglishText]);
+        });
     if (end.timedOut)
         return console.Fail(what + ": no answer within " + std::to_string(options.timeout.count()) +
                             " s; the operation was stopped");
@@ -196,7 +194,7 @@ int AddOrRemove(const ConnectionOptions& connection, const PlugOptions& options,
             StartAddPlug(session, EncodePlugRecord(*added));
         else
             StartRemovePlug(session);
-        if (int failed = Await(device, options, {}, zwave::kRemoveNode, what)) return failed;
+        if (int failed = Await(device, options, {}, what)) return failed;
         const int node = ChangedNode(before, session.plugs.nodes.Plugs());
         device.console().Printf("%s node %d\n", added ? "added" : "removed", node);
         return AwaitWrites(device);
@@ -233,8 +231,7 @@ int SetPlug(const ConnectionOptions& connection, const PlugOptions& options, int
         set_plug(session, uint8_t(node), value);
         PlugOperationContext context;
         context.learnKey = learnKey;
-        if (int failed = Await(device, options, context, zwave::kSendData, "plug " + std::to_string(node)))
-            return failed;
+        if (int failed = Await(device, options, context, "plug " + std::to_string(node))) return failed;
         device.console().Printf("node %d: %u\n", node, unsigned(value));
         return 0;
     });

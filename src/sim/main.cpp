@@ -4,12 +4,17 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
 #include "core/release.h"
 #include "core/sim/sim_extras.h"
+#include "core/sim/sim_plug_controller.h"
 #include "core/sim/sim_tcp_server.h"
 #include "core/sim/simulated_processor.h"
 
@@ -25,7 +30,22 @@ struct Arguments {
     dsptune::SimOptions options{.recordLimit = 0};
     std::string bind = "127.0.0.1";
     uint16_t port = dsptune::kDefaultTcpPort;
+    std::map<int, dsptune::SimPlugFault> plugFaults;
 };
+
+// NODE:fails or NODE:silent, NODE 0 (the plug an add includes) or 2..232; nullopt for anything else.
+std::optional<std::pair<int, dsptune::SimPlugFault>> ParsePlugFault(const std::string& text) {
+    const size_t colon = text.find(':');
+    const std::string number = text.substr(0, colon),
+                      kind = colon == std::string::npos ? "" : text.substr(colon + 1);
+    if (number.empty() || number.size() > 3 || number.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int node = std::stoi(number);
+    if (node != 0 && (node < dsptune::kFirstPlugNode || node > dsptune::kLastPlugNode)) return std::nullopt;
+    if (kind == "fails") return std::pair{node, dsptune::SimPlugFault::kFails};
+    if (kind == "silent") return std::pair{node, dsptune::SimPlugFault::kSilent};
+    return std::nullopt;
+}
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "dsptune-sim: %s (try --help)\n", message.c_str());
@@ -58,6 +78,21 @@ int Parse(int argc, char** argv, Arguments& args) {
     app.add_option("--record", args.options.recordLimit,
                    "keep the last N payloads received and print them when stopped (default 0: none)")
         ->check(CLI::Range(size_t(0), kMaxRecord));
+    bool noPlugs = false;
+    std::vector<std::string> faults;
+    auto* noPlugsFlag =
+        app.add_flag("--no-plugs", noPlugs,
+                     "no plug controller behind the processor: plug-controller frames go unanswered");
+    app.add_option("--plug-fault", faults,
+                   "NODE:fails or NODE:silent: that plug reports failure or stays silent (repeatable; "
+                   "NODE 0 is the new plug an add includes)")
+        ->check(CLI::Validator(
+            [](std::string& text) {
+                return ParsePlugFault(text) ? std::string()
+                                            : "expected NODE:fails or NODE:silent, NODE 0 or 2..232";
+            },
+            "NODE:fails|silent"))
+        ->excludes(noPlugsFlag);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -69,6 +104,11 @@ int Parse(int argc, char** argv, Arguments& args) {
     if (version) {
         std::printf("dsptune-sim %s\n", dsptune::kVersion);
         return kExitOk;
+    }
+    args.options.plugController = !noPlugs;
+    for (const std::string& text : faults) {
+        const auto [node, fault] = *ParsePlugFault(text);  // checked by the parser
+        args.plugFaults[node] = fault;
     }
     if (!model.empty()) args.options.model = model;
     if (!extras.empty()) {
@@ -107,6 +147,7 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     dsptune::SimulatedProcessor processor(args.options);
+    for (const auto& [node, fault] : args.plugFaults) processor.plugController()->SetPlugFault(node, fault);
     dsptune::SimTcpServer server(processor, args.bind, args.port, [](const std::string& line) {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);

@@ -21,6 +21,7 @@ namespace dsptune::testing {
 namespace fs = std::filesystem;
 
 inline constexpr const char* kCli = "src/cli/dsptune-cli";
+inline constexpr const char* kSimProgram = "src/sim/dsptune-sim";
 
 inline Image FactoryImage() {
     Image image{};

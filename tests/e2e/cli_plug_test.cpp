@@ -1,6 +1,7 @@
 // dsptune-cli plugs, plug and scene run as processes against the simulated processor's plug
 // controller over loopback TCP: the listing, switching, adding and removing (with a failing and a
-// silent plug), a scene run, and a processor without a plug controller.
+// silent plug), a scene run; and dsptune-sim run as a process without a plug controller or with a
+// failing plug.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -81,12 +82,14 @@ TEST_F(CliPlug, AddPrintsThePromptsAndStoresTheRecord) {
     EXPECT_EQ(SimRecord(2), (PlugRecord{2, u"台灯"}));
 }
 
-TEST_F(CliPlug, AddWithASilentPlugStopsAfterItsTimeout) {
+// The new plug stays silent after the exclusion: the inclusion is what gets stopped.
+TEST_F(CliPlug, AddWithASilentPlugStopsTheInclusionAfterItsTimeout) {
     processor.plugController()->SetPlugFault(0, SimPlugFault::kSilent);
     const ProgramResult silent = RunPlug({"plug", "add", "switch", "Lamp", "--timeout", "1"});
     EXPECT_NE(silent.status, 0);
     EXPECT_NE(silent.err.find("no answer within 1 s"), std::string::npos) << silent.err;
-    EXPECT_TRUE(Received({0x4B, 0x05, 0x00}));
+    EXPECT_TRUE(Received({0x4A, 0x05, 0x00}));
+    EXPECT_FALSE(Received({0x4B, 0x05, 0x00}));
     EXPECT_EQ(SimRecord(2), PlugRecord{});
 }
 
@@ -129,15 +132,33 @@ TEST_F(CliPlug, BadArgumentsFailBeforeConnecting) {
     }
 }
 
-TEST(CliPlugWithoutController, PlugsFailsWithOneLine) {
-    SimulatedProcessor processor(SimOptions{.plugController = false});
-    SimTcpServer server{processor, "127.0.0.1", 0, [](const std::string&) {}};
-    ASSERT_TRUE(server.Start());
+// dsptune-sim as a process: without a plug controller, and with a plug that fails.
+TEST(CliPlugOnDsptuneSim, NoPlugControllerFailsWithOneLineAndAFailingPlugIsReported) {
+    SimProcess noPlugs({"--no-plugs"});
+    ASSERT_NE(noPlugs.port(), 0);
     const ProgramResult r =
-        RunProgram(kCli, {"plugs", "--host", "127.0.0.1", "--port", std::to_string(server.port())});
+        RunProgram(kCli, {"plugs", "--host", "127.0.0.1", "--port", std::to_string(noPlugs.port())});
     EXPECT_NE(r.status, 0);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find("no node list within 6 s"), std::string::npos) << r.err;
+
+    SimProcess failing({"--plug-fault", "5:fails"});
+    ASSERT_NE(failing.port(), 0);
+    const ProgramResult set = RunProgram(
+        kCli, {"plug", "5", "on", "--host", "127.0.0.1", "--port", std::to_string(failing.port())});
+    EXPECT_NE(set.status, 0);
+    EXPECT_NE(set.err.find("plug 5: set timeout"), std::string::npos) << set.err;
+}
+
+TEST(CliPlugOnDsptuneSim, BadPlugSwitchesAreUsageErrors) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--plug-fault", "5:loud"},
+                                               {"--plug-fault", "1:fails"},
+                                               {"--no-plugs", "--plug-fault", "5:fails"}}) {
+        const ProgramResult r = RunProgram(kSimProgram, args);
+        EXPECT_EQ(r.status, 2) << args.back();
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ SetPlugOutcome set_plug(Session& session, uint8_t target, uint8_t value) {
         return SetPlugOutcome::kAbsent;
     }
     plugs.nodes.SetLastValue(target, value);
+    plugs.pendingFunction = zwave::kSendData;
     send_zwave(session.transport(), zwave::BasicSetRequest(target, value));
     return SetPlugOutcome::kSent;
 }
@@ -35,16 +36,19 @@ SetPlugOutcome set_plug(Session& session, uint8_t target, uint8_t value) {
 void StartAddPlug(Session& session, const PlugRecordBytes& record) {
     session.plugs.SetAddTemplate(record);
     session.plugs.addMode = true;
+    session.plugs.pendingFunction = zwave::kRemoveNode;
     send_zwave(session.transport(), zwave::RemoveNodeRequest());
 }
 
 void StartRemovePlug(Session& session) {
     session.plugs.addMode = false;
+    session.plugs.pendingFunction = zwave::kRemoveNode;
     send_zwave(session.transport(), zwave::RemoveNodeRequest());
 }
 
-void StopPlugOperation(Session& session, uint8_t function) {
-    send_zwave(session.transport(), zwave::StopRequest(function));
+void StopPlugOperation(Session& session) {
+    if (const uint8_t function = session.plugs.pendingFunction)
+        send_zwave(session.transport(), zwave::StopRequest(function));
 }
 
 }  // namespace dsptune

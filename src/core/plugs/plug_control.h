@@ -28,7 +28,7 @@ SetPlugOutcome set_plug(Session& session, uint8_t target, uint8_t value);
 void StartAddPlug(Session& session, const PlugRecordBytes& record);
 // Removing: add mode is cleared and the exclusion goes out.
 void StartRemovePlug(Session& session);
-// Stops the pending operation of function (0x13, 0x4A or 0x4B): function 05 00.
-void StopPlugOperation(Session& session, uint8_t function);
+// Stops the operation in progress (PlugState::pendingFunction): function 05 00; nothing before any.
+void StopPlugOperation(Session& session);
 
 }  // namespace dsptune

@@ -48,8 +48,7 @@ bool Succeeded(const PlugEventAction& action) {
 }
 
 PlugOperationEnd AwaitPlugOperation(Session& session, PlugEventQueue& queue,
-                                    const PlugOperationContext& context, uint8_t function,
-                                    std::chrono::milliseconds timeout,
+                                    const PlugOperationContext& context, std::chrono::milliseconds timeout,
                                     const std::function<void(const PlugEventAction&)>& onAction) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
@@ -57,7 +56,7 @@ PlugOperationEnd AwaitPlugOperation(Session& session, PlugEventQueue& queue,
             deadline - std::chrono::steady_clock::now());
         const std::optional<PlugMessage> message = left.count() > 0 ? queue.Next(left) : std::nullopt;
         if (!message) {
-            StopPlugOperation(session, function);
+            StopPlugOperation(session);
             return {true, {}};
         }
         if (message->job) continue;

@@ -48,10 +48,10 @@ struct PlugOperationEnd {
 
 // Handles the queue's events with OnPlugEvent (the operation dialog open) until one ends the
 // operation, calling onAction for each action that shows something. After timeout without an end it
-// sends the stop frame for function and reports the time-out, as the operation dialog does.
+// stops the operation in progress (an add's exclusion or inclusion) and reports the time-out, as the
+// operation dialog does.
 PlugOperationEnd AwaitPlugOperation(Session& session, PlugEventQueue& queue,
-                                    const PlugOperationContext& context, uint8_t function,
-                                    std::chrono::milliseconds timeout,
+                                    const PlugOperationContext& context, std::chrono::milliseconds timeout,
                                     const std::function<void(const PlugEventAction&)>& onAction);
 
 inline constexpr std::chrono::seconds kPlugOperationTimeout{30};

@@ -20,9 +20,13 @@ bool FitsPlugMemory(size_t address, size_t length) {
 
 }  // namespace
 
-int write_plug_memory(Session& session, size_t address, std::span<const uint8_t> bytes) {
-    if (!FitsPlugMemory(address, bytes.size())) return 0;
-    return SendPayload(session.transport(), MakeBlock(op::kPlugWrite, uint16_t(address), bytes), true);
+PlugWrite write_plug_memory(Session& session, size_t address, std::span<const uint8_t> bytes) {
+    if (!FitsPlugMemory(address, bytes.size())) return PlugWrite::kNotSent;
+    const Bytes block = MakeBlock(op::kPlugWrite, uint16_t(address), bytes);
+    if (!session.transport().Send(Channel::kDevice, block, SendMode::kWaitForReply))
+        return PlugWrite::kNotSent;
+    if (!ThisThreadMayWait()) return PlugWrite::kQueued;
+    return session.WaitUntilSent(kReplyWait) ? PlugWrite::kAnswered : PlugWrite::kUnanswered;
 }
 
 int read_plug_memory(Session& session, size_t address, size_t length) {
@@ -31,19 +35,19 @@ int read_plug_memory(Session& session, size_t address, size_t length) {
     return SendPayload(session.transport(), request, true);
 }
 
-int WritePlugRecord(Session& session, int node) {
-    if (!IsNode(node)) return 0;
+PlugWrite WritePlugRecord(Session& session, int node) {
+    if (!IsNode(node)) return PlugWrite::kNotSent;
     const PlugRecordBytes record = session.plugs.memory.Record(node);
     return write_plug_memory(session, PlugRecordAddress(node), record);
 }
 
-int WriteScene(Session& session, size_t scene) {
-    if (scene >= kSceneCount) return 0;
+PlugWrite WriteScene(Session& session, size_t scene) {
+    if (scene >= kSceneCount) return PlugWrite::kNotSent;
     const SceneBytes bytes = session.plugs.memory.Scene(scene);
     return write_plug_memory(session, SceneAddress(scene), bytes);
 }
 
-int SaveScene(Session& session, size_t scene, const SceneBytes& bytes) {
+PlugWrite SaveScene(Session& session, size_t scene, const SceneBytes& bytes) {
     session.plugs.memory.SetScene(scene, bytes);
     return WriteScene(session, scene);
 }

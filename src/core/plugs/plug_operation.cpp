@@ -66,7 +66,10 @@ PlugEventAction OnRemove(Session& session, const PlugOperationContext& context, 
             return a;
         }
         // The exclusion was the first step of adding a plug: the inclusion follows.
-        if (context.dialogOpen) send_zwave(session.transport(), zwave::AddNodeRequest());
+        if (context.dialogOpen) {
+            session.plugs.pendingFunction = zwave::kAddNode;
+            send_zwave(session.transport(), zwave::AddNodeRequest());
+        }
         return {};
     }
     if (status == zwave::kFailed)

@@ -142,9 +142,10 @@ void SimPlugController::Exclude() {
     const uint8_t id = zwave::kRemoveCallback;
     Later(kCallbackDelay, zwave::kRemoveNode, {zwave::kRemoveNode, id, zwave::kLearnReady, 0});
     const int node = pressedNode_;
-    const SimPlugFault fault = FaultOf(node);
+    // A plug in no network (node 0) has nothing to leave: its fault shows in the inclusion.
+    const SimPlugFault fault = node != 0 ? FaultOf(node) : SimPlugFault::kNone;
     if (fault == SimPlugFault::kSilent) return;
-    if (fault == SimPlugFault::kFails && node != 0) {
+    if (fault == SimPlugFault::kFails) {
         Later(pressAfter_, zwave::kRemoveNode, {zwave::kRemoveNode, id, zwave::kFailed, 0});
         return;
     }

@@ -26,7 +26,8 @@ inline constexpr int kSimIrNode = 7;
 inline constexpr uint8_t kSimIrPlugKind = 3;  // neither switch nor dimmer: the plug windows leave it be
 
 // How a plug behaves: answers, reports failure (no acknowledgement to a Basic Set, status 7 when its
-// button is pressed during an exclusion or inclusion), or stays silent (no callback at all).
+// button is pressed during an exclusion or inclusion), or stays silent (no callback at all). A plug in
+// no network (node 0) is excluded all the same; its fault shows in the inclusion that follows.
 enum class SimPlugFault { kNone, kFails, kSilent };
 
 // The plug records and scenes the simulated processor's plug memory starts with.

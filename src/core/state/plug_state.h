@@ -97,6 +97,9 @@ struct PlugState {
 
     // Set while a plug is being added (the exclusion that starts it is followed by an inclusion).
     std::atomic<bool> addMode{false};
+    // The controller function of the operation in progress (0x13 send data, 0x4A add node, 0x4B remove
+    // node; 0 before any): its stop frame abandons it. An add moves from 0x4B to 0x4A with the inclusion.
+    std::atomic<uint8_t> pendingFunction{0};
     // Set by a synchronisation that found the controller; never cleared on disconnection.
     std::atomic<bool> synchronised{false};
 

@@ -12,7 +12,7 @@ class Session;
 
 void RegisterPlugWindow(Session& session, QtLinkEvents& events);
 
-// "<documents>/QUILL/Plug", or the folder given instead (tests).
+// "<documents>/QUILL/Plug", or the folder given instead (tests, screenshot runs).
 std::filesystem::path PlugKeyFolder();
 // A folder used instead of the one under the documents; empty for that one again.
 void OverridePlugKeyFolder(const std::filesystem::path& folder);

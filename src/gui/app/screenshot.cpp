@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "core/dsp/input_source_layout.h"
+#include "core/plugs/ir_key_file.h"
+#include "core/sim/sim_plug_controller.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/master_table.h"
 #include "gui/app/modeless_windows.h"
@@ -22,6 +24,7 @@
 #include "gui/plugs/dlg_zwave_list.h"
 #include "gui/plugs/remote_learn_dlg.h"
 #include "gui/shared/editor_page.h"
+#include "gui/shared/language.h"
 #include "gui/widgets/ribbon_bar.h"
 
 namespace dsptune {
@@ -154,6 +157,14 @@ int ScreenshotWindowCommand(const QString& name) {
     for (const NamedWindow& window : kWindows)
         if (name == QLatin1String(window.name)) return window.id;
     return 0;
+}
+
+void PrepareScreenshotPlugs(const std::filesystem::path& folder) {
+    constexpr int kSceneKey = 0;  // scene 0 of the simulated plug memory transmits it
+    constexpr TextPair kKeyName{"电源", "Power"};
+    if (!CreateIrKeyFile(folder, kSimIrNode)) return;
+    SetIrKeyName(folder, kSimIrNode, kSceneKey, Tr(kKeyName).toStdString());
+    SetIrKeyStatus(folder, kSimIrNode, kSceneKey, true);
 }
 
 void CaptureWhenReady(CMainFrame& frame, const QString& path, int page, int windowCommand) {

@@ -4,6 +4,7 @@
 // synchronisation handled, refused for its protocol version or timed out, or no device found — writes
 // it as PNG and ends the program.
 #include <QString>
+#include <filesystem>
 
 namespace dsptune {
 
@@ -21,5 +22,9 @@ int ScreenshotWindowCommand(const QString& name);
 // ScreenshotWindowCommand) of that window. The program exits with 0 after writing the file, 1 when it cannot
 // be written.
 void CaptureWhenReady(CMainFrame& frame, const QString& path, int page = 0, int windowCommand = 0);
+
+// The IR key file of the simulated infrared plug in folder (a screenshot run's scratch key folder): the
+// key its scene transmits learned and named, as a user leaves it.
+void PrepareScreenshotPlugs(const std::filesystem::path& folder);
 
 }  // namespace dsptune

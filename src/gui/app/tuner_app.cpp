@@ -12,6 +12,7 @@
 #include "gui/app/main_frame.h"
 #include "gui/app/mode_file_commands.h"
 #include "gui/app/output_pages.h"
+#include "gui/app/plug_window.h"
 #include "gui/app/screenshot.h"
 #include "gui/app/single_instance.h"
 #include "gui/app/tuner_view.h"
@@ -75,6 +76,8 @@ bool CTunerApp::start() {
     if (!options_.screenshot.isEmpty()) {
         scratchProfile_ = std::make_unique<QTemporaryDir>();
         UseScratchProfile(scratchProfile_->filePath(QStringLiteral("dsptune.conf")));
+        // Nor do its plug windows touch the user's IR key files.
+        OverridePlugKeyFolder(scratchProfile_->filePath(QStringLiteral("Plug")).toStdU16String());
     }
     OverrideLanguageSetting(options_.language);
     ReadLanguageSetting();  // the boxes of the single-instance rule speak it
@@ -85,6 +88,7 @@ bool CTunerApp::start() {
         simulated_ = std::make_unique<SimulatedProcessor>(simulation);
         simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
         session_->usb().SetHidBackend(simulatedHid_.get());
+        if (!options_.screenshot.isEmpty()) PrepareScreenshotPlugs(PlugKeyFolder());
     }
     RegisterInputPages();
     RegisterOutputPages();

@@ -2,9 +2,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -56,6 +58,9 @@ constexpr TextPair kDelayCaption{"延时", "Delay"};
 constexpr TextPair kHeaders[3]{{"序号", "Index"}, {"设备名称", "Name"}, {"参数", "Parameter"}};
 constexpr int kColumnWidths[3]{36, 96, 120};
 constexpr TextPair kSaved{"保存完成", "Save finished"};
+constexpr TextPair kSaveUnanswered{"保存失败：设备没有应答", "Save failed: the processor did not answer"};
+constexpr TextPair kSaveNotSent{"保存失败：无法发送到设备",
+                                "Save failed: the scene could not be sent to the processor"};
 constexpr TextPair kChangedQuestion{"情景已更改，保存并测试？", "Scene changed! Are you sure save and load?"};
 constexpr TextPair kLoadingScene{"载入情景中……", "Loading scene..."};
 constexpr int kValueWidth = 44, kSliderWidth = 150;
@@ -173,7 +178,11 @@ void CDialogZwaveRemoter::connectActions() {
     for (const auto& [button, id] : buttons_) {
         if (id == kUp || id == kDown)
             connect(button, &QPushButton::clicked, this, [this, up = id == kUp] { move(up); });
-        if (id == kSave) connect(button, &QPushButton::clicked, this, &CDialogZwaveRemoter::save);
+        // Without a processor nothing is stored, and nothing is claimed saved.
+        if (id == kSave)
+            connect(button, &QPushButton::clicked, this, [this] {
+                if (operations_.connectedOrNotice()) save(false);
+            });
         if (id == kTest) connect(button, &QPushButton::clicked, this, &CDialogZwaveRemoter::test);
     }
 }
@@ -299,17 +308,39 @@ void CDialogZwaveRemoter::move(bool up) {
     commands_->setFocus();
 }
 
-bool CDialogZwaveRemoter::save() {
-    // Without a processor nothing is stored, and nothing is claimed saved.
-    if (!operations_.connectedOrNotice()) return false;
-    SaveScene(session_, size_t(scene()), editor_.Save());
-    shell_.notice(Tr(kSaved), plug_texts::kNoticeMs);
-    return true;
+void CDialogZwaveRemoter::save(bool thenRun) {
+    const size_t number = size_t(scene());
+    session_.plugs.memory.SetScene(number, editor_.Save());
+    // The write waits for the processor's answer, so it goes out on a session worker; a Test runs the
+    // scene on the same worker once the scene is stored.
+    const QPointer<CDialogZwaveRemoter> page(this);
+    session_.workers().Start([&session = session_, page, number, thenRun] {
+        const PlugWrite written = WriteScene(session, number);
+        const bool run = thenRun && written == PlugWrite::kAnswered;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [page, written, run] {
+                if (page) page->saved(written, run);
+            },
+            Qt::QueuedConnection);
+        if (run) RunSceneThreadProc(session, number);
+    });
+}
+
+void CDialogZwaveRemoter::saved(PlugWrite written, bool running) {
+    const TextPair& text = written == PlugWrite::kAnswered     ? kSaved
+                           : written == PlugWrite::kUnanswered ? kSaveUnanswered
+                                                               : kSaveNotSent;
+    shell_.notice(Tr(text), plug_texts::kNoticeMs);
+    if (running) shell_.showSyncDialog(Tr(kLoadingScene));
 }
 
 void CDialogZwaveRemoter::test() {
     if (!operations_.connectedOrNotice()) return;
-    if (editor_.changed() && (!shell_.askYesNo(Tr(kChangedQuestion)) || !save())) return;
+    if (editor_.changed()) {
+        if (shell_.askYesNo(Tr(kChangedQuestion))) save(true);
+        return;
+    }
     if (StartSceneRun(session_, size_t(scene()))) shell_.showSyncDialog(Tr(kLoadingScene));
 }
 

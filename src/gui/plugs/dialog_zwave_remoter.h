@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/plugs/plug_memory.h"
 #include "core/plugs/scene_editor.h"
 
 class QCheckBox;
@@ -55,8 +56,10 @@ class CDialogZwaveRemoter : public QWidget {
     // Shows the refusal's notice; true when there was none, and the rows are shown again.
     bool edited(SceneRefusal refusal);
     void move(bool up);
-    // Stores the rows as the scene and writes it; false, with the connection notice, without a device.
-    bool save();
+    // Stores the rows as the scene and writes it; then (thenRun) runs it once the write was answered.
+    void save(bool thenRun);
+    // The write's end: "保存完成" only when the processor answered it, otherwise its failure.
+    void saved(PlugWrite written, bool running);
     void test();
 
     Session& session_;

@@ -90,7 +90,7 @@ void CPlugOperations::openDialog() {
         dialog_->renew();
         return;
     }
-    dialog_ = new CWaitDlg(pending_, owner_);
+    dialog_ = new CWaitDlg(pending_, owner_, waitTimeouts_);
     if (keptPrompt_) dialog_->setMessage(keptPrompt_->first, keptPrompt_->second);
     keptPrompt_.reset();
     connect(dialog_, &CWaitDlg::stopRequested, this, &CPlugOperations::stop);
@@ -100,7 +100,7 @@ void CPlugOperations::openDialog() {
 }
 
 void CPlugOperations::stop(const PlugOperation& operation) {
-    StopPlugOperation(session_, operation.kind);
+    StopPlugOperation(session_);
     if (!operation.isLearning()) return;
     SetIrKeyStatus(keyFolder_, operation.node, operation.value - kLearnBase, false);
     emit learnPageChanged();

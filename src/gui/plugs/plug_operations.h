@@ -43,6 +43,9 @@ class CPlugOperations : public QObject {
     // A plug event (3024) of function with value.
     void onPlugEvent(uint8_t function, uint32_t value);
 
+    // The time-outs of the wait dialogs opened from now on.
+    void setWaitTimeouts(WaitTimeouts timeouts) { waitTimeouts_ = timeouts; }
+
     // The open wait dialog, otherwise nullptr; whether one is about to open.
     CWaitDlg* waitDialog() const { return dialog_; }
     bool openingPending() const { return opening_.isActive(); }
@@ -67,6 +70,7 @@ class CPlugOperations : public QObject {
     // A prompt that came before its dialog appeared.
     std::optional<std::pair<QString, QColor>> keptPrompt_;
     QPointer<CWaitDlg> dialog_;
+    WaitTimeouts waitTimeouts_;
     int learningKey_ = -1;
 };
 

@@ -25,9 +25,10 @@ constexpr int kMessageWidth = 300;
 const QColor CWaitDlg::kBlue(0, 0, 255);
 const QColor CWaitDlg::kRed(255, 0, 0);
 
-CWaitDlg::CWaitDlg(const PlugOperation& operation, QWidget* parent)
+CWaitDlg::CWaitDlg(const PlugOperation& operation, QWidget* parent, WaitTimeouts timeouts)
     : QDialog(parent),
       operation_(operation),
+      timeouts_(timeouts),
       message_(TagControl(new QLabel(operation.text, this), plug_ids::kWaitMessage)),
       progress_(TagControl(new QProgressBar(this), plug_ids::kWaitProgress)),
       step_(new QTimer(this)),
@@ -63,7 +64,7 @@ CWaitDlg::CWaitDlg(const PlugOperation& operation, QWidget* parent)
         stop();
         emit timedOut();
     });
-    timeout_->start(kTimeoutMs);
+    timeout_->start(timeouts_.firstMs);
 }
 
 QString CWaitDlg::message() const {
@@ -92,7 +93,7 @@ void CWaitDlg::setMessage(const QString& text, const QColor& colour) {
 void CWaitDlg::renew() {
     if (ending_) return;
     step_->start(kStepMs);
-    timeout_->start(kRenewedTimeoutMs);
+    timeout_->start(timeouts_.renewedMs);
 }
 
 void CWaitDlg::closeAfterSecond() {

@@ -25,16 +25,20 @@ struct PlugOperation {
     bool isLearning() const { return kind == 0x13 && value >= 192 && value <= 255; }
 };
 
+// How long the dialog waits for an ending event: 30 s, 20 s after a renewed opening. Tests shorten them.
+struct WaitTimeouts {
+    int firstMs = 30000;
+    int renewedMs = 20000;
+};
+
 class CWaitDlg : public QDialog {
     Q_OBJECT
   public:
     static constexpr int kStepMs = 150;
-    static constexpr int kTimeoutMs = 30000;
-    static constexpr int kRenewedTimeoutMs = 20000;
     static constexpr int kCloseDelayMs = 1000;
     static const QColor kBlue, kRed;
 
-    CWaitDlg(const PlugOperation& operation, QWidget* parent = nullptr);
+    CWaitDlg(const PlugOperation& operation, QWidget* parent = nullptr, WaitTimeouts timeouts = {});
 
     const PlugOperation& operation() const { return operation_; }
     QString message() const;
@@ -64,6 +68,7 @@ class CWaitDlg : public QDialog {
     void stop();
 
     PlugOperation operation_;
+    WaitTimeouts timeouts_;
     QLabel* message_;
     QProgressBar* progress_;
     QTimer* step_;

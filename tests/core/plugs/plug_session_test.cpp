@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -28,12 +29,10 @@ class PlugSession : public PlugSessionTest {
   protected:
     void Synchronize() { ASSERT_TRUE(SynchronizeReadZWAVEThreadProc(session)); }
 
-    PlugOperationEnd Await(uint8_t function, PlugOperationContext context) {
-        return AwaitPlugOperation(session, events.queue, context, function, kWait,
-                                  [&](const PlugEventAction& a) {
-                                      if (prompts.empty() || prompts.back() != a.prompt)
-                                          prompts.push_back(a.prompt);
-                                  });
+    PlugOperationEnd Await(PlugOperationContext context) {
+        return AwaitPlugOperation(session, events.queue, context, kWait, [&](const PlugEventAction& a) {
+            if (prompts.empty() || prompts.back() != a.prompt) prompts.push_back(a.prompt);
+        });
     }
 
     // Whether the processor has received the plug-controller frame carrying data.
@@ -45,12 +44,16 @@ class PlugSession : public PlugSessionTest {
                 return true;
         return false;
     }
+    // Whether done holds within the wait.
+    static bool Eventually(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kWait;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return done();
+    }
     // The same, once it arrived (frames go out without waiting for a reply).
     bool ReceivedFrame(const Bytes& data) const {
-        const auto deadline = std::chrono::steady_clock::now() + kWait;
-        while (!HasReceived(data) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return HasReceived(data);
+        return Eventually([&] { return HasReceived(data); });
     }
 
     std::vector<PlugPrompt> prompts;
@@ -75,7 +78,7 @@ TEST_P(PlugSession, SwitchingAPlugWaitsForItsCallback) {
     Synchronize();
     events.queue.Clear();
     ASSERT_EQ(set_plug(session, kSimSwitchNode, zwave::kValueSwitchOn), SetPlugOutcome::kSent);
-    const PlugOperationEnd end = Await(zwave::kSendData, Context());
+    const PlugOperationEnd end = Await(Context());
     EXPECT_FALSE(end.timedOut);
     EXPECT_TRUE(Succeeded(end.action));
     EXPECT_EQ(sim.plugController()->Level(kSimSwitchNode), 255);
@@ -89,13 +92,13 @@ TEST_P(PlugSession, AFailingPlugTimesOutTheSetAndASilentOneIsStopped) {
     sim.plugController()->SetPlugFault(kSimDimmerNode, SimPlugFault::kSilent);
     events.queue.Clear();
     set_plug(session, kSimSwitchNode, 0);
-    const PlugOperationEnd failed = Await(zwave::kSendData, Context());
+    const PlugOperationEnd failed = Await(Context());
     EXPECT_TRUE(failed.action.timeoutNotice);
     EXPECT_FALSE(Succeeded(failed.action));
 
     set_plug(session, kSimDimmerNode, 40);
-    const PlugOperationEnd silent = AwaitPlugOperation(session, events.queue, Context(), zwave::kSendData,
-                                                       std::chrono::milliseconds(300), {});
+    const PlugOperationEnd silent =
+        AwaitPlugOperation(session, events.queue, Context(), std::chrono::milliseconds(300), {});
     EXPECT_TRUE(silent.timedOut);
     EXPECT_TRUE(ReceivedFrame({0x13, 0x05, 0x00}));
 }
@@ -105,7 +108,7 @@ TEST_P(PlugSession, AddingAPlugExcludesIncludesAndStoresItsRecord) {
     events.queue.Clear();
     const PlugRecordBytes lamp = EncodePlugRecord({1, u"台灯"});
     StartAddPlug(session, lamp);
-    const PlugOperationEnd end = Await(zwave::kAddNode, Context());
+    const PlugOperationEnd end = Await(Context());
     ASSERT_FALSE(end.timedOut);
     EXPECT_TRUE(Succeeded(end.action));
     EXPECT_TRUE(end.action.refreshPlugLists);
@@ -113,9 +116,11 @@ TEST_P(PlugSession, AddingAPlugExcludesIncludesAndStoresItsRecord) {
                                                 PlugPrompt::kConfirmed, PlugPrompt::kNone}));
     EXPECT_EQ(session.plugs.nodes.Plugs(), (std::vector<int>{2, 5, 6, 7}));
     EXPECT_EQ(session.plugs.memory.Record(2), lamp);
-    ASSERT_TRUE(session.WaitUntilSent(kReplyWait));
-    const auto memory = sim.plugMemory();
-    EXPECT_TRUE(std::equal(lamp.begin(), lamp.end(), memory.begin() + PlugRecordAddress(2)));
+    // Once it arrived: a plug callback that comes meanwhile also releases the link's wait for a reply.
+    EXPECT_TRUE(Eventually([&] {
+        const auto memory = sim.plugMemory();
+        return std::equal(lamp.begin(), lamp.end(), memory.begin() + PlugRecordAddress(2));
+    }));
     EXPECT_TRUE(ReceivedFrame(zwave::RemoveNodeStop()));
     EXPECT_TRUE(ReceivedFrame(zwave::AddNodeRequest()));
 }
@@ -125,17 +130,19 @@ TEST_P(PlugSession, AFailingNewPlugEndsTheAddAndASilentOneTimesOut) {
     events.queue.Clear();
     sim.plugController()->SetPlugFault(0, SimPlugFault::kFails);
     StartAddPlug(session, EncodePlugRecord({1, u"台灯"}));
-    const PlugOperationEnd failed = Await(zwave::kAddNode, Context());
+    const PlugOperationEnd failed = Await(Context());
     EXPECT_EQ(failed.action.prompt, PlugPrompt::kAddFailed);
     EXPECT_EQ(failed.action.closing, PlugClosing::kAfterSecond);
     EXPECT_EQ(session.plugs.nodes.Plugs(), (std::vector<int>{5, 6, 7}));
 
+    // Silent once the exclusion is done: the stop names the inclusion.
     sim.plugController()->SetPlugFault(0, SimPlugFault::kSilent);
     StartAddPlug(session, EncodePlugRecord({1, u"台灯"}));
-    const PlugOperationEnd silent = AwaitPlugOperation(session, events.queue, Context(), zwave::kRemoveNode,
-                                                       std::chrono::milliseconds(400), {});
+    const PlugOperationEnd silent =
+        AwaitPlugOperation(session, events.queue, Context(), std::chrono::milliseconds(400), {});
     EXPECT_TRUE(silent.timedOut);
-    EXPECT_TRUE(ReceivedFrame({0x4B, 0x05, 0x00}));
+    EXPECT_TRUE(ReceivedFrame({0x4A, 0x05, 0x00}));
+    EXPECT_FALSE(HasReceived({0x4B, 0x05, 0x00}));
 }
 
 TEST_P(PlugSession, RemovingAPlugMarksItAbsentAndDeletesItsKeyFile) {
@@ -144,7 +151,7 @@ TEST_P(PlugSession, RemovingAPlugMarksItAbsentAndDeletesItsKeyFile) {
     ASSERT_TRUE(CreateIrKeyFile(folder.path(), kSimSwitchNode));
     sim.plugController()->SetButtonPress(kSimSwitchNode, std::chrono::milliseconds(50));
     StartRemovePlug(session);
-    const PlugOperationEnd end = Await(zwave::kRemoveNode, Context());
+    const PlugOperationEnd end = Await(Context());
     EXPECT_TRUE(Succeeded(end.action));
     EXPECT_EQ(prompts.front(), PlugPrompt::kHoldToRemove);
     EXPECT_EQ(session.plugs.nodes.Plugs(), (std::vector<int>{6, 7}));
@@ -155,8 +162,15 @@ TEST_P(PlugSession, RemovingAPlugMarksItAbsentAndDeletesItsKeyFile) {
     sim.plugController()->SetButtonPress(kSimDimmerNode, std::chrono::milliseconds(50));
     sim.plugController()->SetPlugFault(kSimDimmerNode, SimPlugFault::kFails);
     StartRemovePlug(session);
-    EXPECT_EQ(Await(zwave::kRemoveNode, Context()).action.prompt, PlugPrompt::kRemoveFailed);
+    EXPECT_EQ(Await(Context()).action.prompt, PlugPrompt::kRemoveFailed);
     EXPECT_TRUE(session.plugs.nodes.present(kSimDimmerNode));
+
+    // A silent plug holds the exclusion: the stop names it.
+    sim.plugController()->SetPlugFault(kSimDimmerNode, SimPlugFault::kSilent);
+    StartRemovePlug(session);
+    EXPECT_TRUE(
+        AwaitPlugOperation(session, events.queue, Context(), std::chrono::milliseconds(300), {}).timedOut);
+    EXPECT_TRUE(ReceivedFrame({0x4B, 0x05, 0x00}));
 }
 
 TEST_P(PlugSession, LearningAKeyMarksItLearnedAndAnUnlearnedKeyFailsToTransmit) {
@@ -167,15 +181,15 @@ TEST_P(PlugSession, LearningAKeyMarksItLearnedAndAnUnlearnedKeyFailsToTransmit) 
     PlugOperationContext learning = Context();
     learning.learnKey = 3;
     set_plug(session, kSimIrNode, uint8_t(zwave::kLearnKeyBase + 3));
-    const PlugOperationEnd learned = Await(zwave::kSendData, learning);
+    const PlugOperationEnd learned = Await(learning);
     EXPECT_EQ(learned.action.prompt, PlugPrompt::kIrLearned);
     EXPECT_TRUE(ReadIrKeys(folder.path(), kSimIrNode)[3].learned);
     EXPECT_EQ(prompts.front(), PlugPrompt::kIrReady);
 
     set_plug(session, kSimIrNode, uint8_t(zwave::kTransmitKeyBase + 4));
-    EXPECT_EQ(Await(zwave::kSendData, Context()).action.prompt, PlugPrompt::kIrTransmitFailed);
+    EXPECT_EQ(Await(Context()).action.prompt, PlugPrompt::kIrTransmitFailed);
     set_plug(session, kSimIrNode, uint8_t(zwave::kTransmitKeyBase + 3));
-    EXPECT_EQ(Await(zwave::kSendData, Context()).action.prompt, PlugPrompt::kIrTransmitted);
+    EXPECT_EQ(Await(Context()).action.prompt, PlugPrompt::kIrTransmitted);
 }
 
 // Scene 0 dims node 6 to 50 and transmits key 0 on node 7; node 6 is silent, so its command times
@@ -204,6 +218,26 @@ TEST_P(PlugSession, ASceneRunSkipsAbsentPlugsAndGoesOnAfterATimeOut) {
     while (auto m = events.queue.Next(std::chrono::milliseconds(0)))
         if (m->job && m->kind == PlugJobKind::kLoadMode) loadMode.push_back(m->value);
     EXPECT_EQ(loadMode, (std::vector<uint32_t>{0, 1}));
+}
+
+// A delay waits on the PC between the commands around it and sends nothing itself.
+TEST_P(PlugSession, ASceneDelayWaitsBetweenItsNeighbours) {
+    Synchronize();
+    SceneCommands commands{};
+    commands[0] = {kSimSwitchNode, 99};
+    commands[1] = {kDelayTarget, 1};
+    commands[2] = {kSimSwitchNode, 0};
+    session.plugs.memory.SetScene(1, EncodeScene(commands));
+    sim.ClearReceived();
+    const auto start = std::chrono::steady_clock::now();
+    RunSceneThreadProc(session, 1);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    std::vector<Bytes> sets;  // the frames of the Basic Sets, in order; none for the delay
+    for (const Bytes& p : sim.Received())
+        if (p[0] == op::kPlugFrame && p.size() > 5 && p[5] == zwave::kSendData)
+            sets.emplace_back(p.begin() + 2, p.begin() + 2 + p[1]);  // USB reports are padded
+    EXPECT_EQ(sets, (std::vector<Bytes>{zwave::MakeFrame(zwave::BasicSetRequest(kSimSwitchNode, 99)),
+                                        zwave::MakeFrame(zwave::BasicSetRequest(kSimSwitchNode, 0))}));
 }
 
 TEST_P(PlugSession, ResetLeavesOnlyTheControllerAndZeroesTheScenes) {

@@ -24,13 +24,13 @@ TEST(WaitDialog, StepsEvery150MsAndARenewedOpeningGivesItTwentySeconds) {
     dialog->show();
     EXPECT_EQ(dialog->message(), "正在设置……");
     EXPECT_EQ(dialog->messageColour(), CWaitDlg::kBlue);
-    EXPECT_EQ(dialog->timeout(), CWaitDlg::kTimeoutMs);
+    EXPECT_EQ(dialog->timeout(), 30000);
     EXPECT_EQ(dialog->progress(), 0);
     QTest::qWait(CWaitDlg::kStepMs * 3 + 60);
     EXPECT_GE(dialog->progress(), 20);
     EXPECT_LE(dialog->progress(), 40);
     dialog->renew();
-    EXPECT_EQ(dialog->timeout(), CWaitDlg::kRenewedTimeoutMs);
+    EXPECT_EQ(dialog->timeout(), 20000);
 
     int stops = 0;
     QObject::connect(dialog, &CWaitDlg::stopRequested, [&] { ++stops; });
@@ -123,6 +123,25 @@ TEST_F(PlugOperationTest, AddingAPlugRunsExclusionAndInclusionBehindTheWaitDialo
     const std::vector<Bytes> writes = Sent(kPlugWriteOpcode, 5);
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0], (Bytes{0x13, uint8_t(node * 28 >> 8), uint8_t(node * 28), 28, 1}));
+}
+
+// A new plug that stays silent once the exclusion is done: the wait dialog gives up after its time-out,
+// stops the inclusion (4A 05 00), closes and says so.
+TEST_F(PlugOperationTest, TheWaitDialogsTimeOutStopsThePendingInclusion) {
+    Open(false);
+    sim.plugController()->SetButtonPress(0, std::chrono::milliseconds(50));
+    sim.plugController()->SetPlugFault(0, SimPlugFault::kSilent);
+    window->operations().setWaitTimeouts({800, 500});
+    ClearSent();
+    window->operations().addPlug({1, u"台灯"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->operations().waitDialog() != nullptr; }, 1000));
+    ClearNotice();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->operations().waitDialog() == nullptr; }, 3000));
+    EXPECT_EQ(Notice(), "发生错误，操作超时……");
+    std::vector<Bytes> stops = Sent(kPlugFrameOpcode, 8);
+    std::erase_if(stops, [](const Bytes& f) { return f.size() < 8 || f[6] != 0x05 || f[7] != 0x00; });
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0][5], 0x4A);
 }
 
 }  // namespace

@@ -36,6 +36,13 @@ class ScenePageTest : public PlugWindowTest {
         QApplication::processEvents();
         return Notice();
     }
+    // The same for a notice that follows the processor's answer.
+    QString PressAndAwaitNotice(int id) {
+        ClearNotice();
+        Click(page, id);
+        (void)QTest::qWaitFor([] { return !Notice().isEmpty(); }, 2 * kReplyWait.count() + 1000);
+        return Notice();
+    }
     QStringList Row(int row) const {
         const QTreeWidgetItem* item = commands->topLevelItem(row);
         return {item->text(0), item->text(1), item->text(2)};
@@ -111,13 +118,37 @@ TEST_F(ScenePageTest, SaveWritesTheSceneAndTestAfterAnEditAsksFirst) {
     EXPECT_EQ(commands->topLevelItemCount(), 1);
     EXPECT_EQ(session.plugs.memory.Scene(2)[0], 0);
 
-    EXPECT_EQ(Press(kSave), "保存完成");
+    EXPECT_EQ(PressAndAwaitNotice(kSave), "保存完成");
     const std::vector<Bytes> writes = Sent(kPlugWriteOpcode, 6);
     ASSERT_EQ(writes.size(), 1u);
     const int address = 6524 + 56 * 2;
     EXPECT_EQ(writes[0], (Bytes{0x13, uint8_t(address >> 8), uint8_t(address & 0xFF), 56, 5, 99}));
     EXPECT_FALSE(page->editor().changed());
     EXPECT_EQ(session.plugs.memory.Scene(2)[0], 5);
+
+    // Test after an edit, answered Yes: saved, then run behind the synchronisation dialog.
+    Control<QCheckBox>(page, kOnCheck)->setChecked(false);
+    Press(kAddValue);
+    answers = {QMessageBox::Yes};
+    EXPECT_EQ(PressAndAwaitNotice(kTest), "保存完成");
+    EXPECT_TRUE(IsSyncDialogShown());
+    EXPECT_TRUE(QTest::qWaitFor([] { return !IsSyncDialogShown(); }, kSyncWaitMs));
+    EXPECT_EQ(sim.plugController()->Level(5), 0);  // the run's last command
+}
+
+// A processor that does not answer the write: Save names the failure in the current language instead
+// of "保存完成", and Test does not run the scene it could not store.
+TEST_F(ScenePageTest, AnUnansweredSaveNamesTheFailureAndTestDoesNotRun) {
+    ChoosePlug(5);
+    Press(kAddValue);
+    sim.SetFault(SimFault::kSilent);
+    EXPECT_EQ(PressAndAwaitNotice(kSave), "保存失败：设备没有应答");
+    Press(kAddValue);
+    answers = {QMessageBox::Yes};
+    EXPECT_EQ(PressAndAwaitNotice(kTest), "保存失败：设备没有应答");
+    EXPECT_FALSE(IsSyncDialogShown());
+    view().onCommand(kLanguageId);
+    EXPECT_EQ(PressAndAwaitNotice(kSave), "Save failed: the processor did not answer");
 }
 
 // Without a device Save does not claim a saved scene: it says so and keeps the rows as changed.
