@@ -45,8 +45,11 @@ DeviceWatcher::~DeviceWatcher() {
 }
 
 void DeviceWatcher::Run() {
-    if (events_ && WatchEvents()) return;
-    events_.reset();
+    if (events_) {
+        if (WatchEvents()) return;
+        events_.reset();
+        Enumerate(true);  // changes while the events failed may have gone unheard
+    }
     PollUntilStopped();
 }
 
@@ -67,8 +70,6 @@ bool DeviceWatcher::WatchEvents() {
 }
 
 void DeviceWatcher::PollUntilStopped() {
-    // Events may have been missed when they failed.
-    Enumerate(true);
     std::unique_lock guard(lock_);
     while (!stop_.wait_for(guard, interval_, [this] { return stopping_; })) {
         guard.unlock();

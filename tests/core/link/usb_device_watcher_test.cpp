@@ -52,6 +52,11 @@ class PipeEvents : public DeviceEventSource {
         if (const int end = write_.exchange(-1); end >= 0) close(end);
     }
 
+    bool Drained() {
+        std::lock_guard guard(lock_);
+        return waiting_.empty();
+    }
+
     int Fd() const override { return read_; }
     std::optional<DeviceProperties> Next() override {
         char byte;
@@ -136,6 +141,7 @@ TEST_F(UsbDeviceWatcherTest, EachProcessorEventReEnumeratesOnceAndNothingElseDoe
     ASSERT_EQ(backend_.enumerations, 1);  // learns what is present
 
     events.Push({{"ACTION", "add"}, {"HID_ID", "0003:00001234:00005678"}});
+    ASSERT_TRUE(Eventually([&] { return events.Drained(); }));  // read on its own
     sim_.SetPresent(false);
     events.Push({{"ACTION", "remove"}});  // the parent's HID_ID went with the device
     ASSERT_TRUE(recorder_.Seen(1));
