@@ -62,7 +62,7 @@ for page in "$scratch"/root/usr/share/man/man1/*.1; do
     [[ -z $warnings ]] || fail "man $(basename "$page"): $warnings"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libhidapi-hidraw0 qt6-qpa-plugins; do
+for library in libqt6widgets6 libhidapi-hidraw0 libudev1 qt6-qpa-plugins; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 

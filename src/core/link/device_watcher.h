@@ -1,14 +1,18 @@
 #pragma once
-// Sees HID devices arrive and go by polling the enumeration, and reports each change by interface path
-// on its own thread. The first poll only learns what is present.
+// Sees HID devices arrive and go, and reports each change by interface path on its own thread. The
+// backend's device events wake it where the system gives them; each event that may concern the
+// processor re-reads the enumeration. Without events, or once they fail, it polls the enumeration
+// instead. The first enumeration only learns what is present.
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
 #include <thread>
 
+#include "core/link/device_events.h"
 #include "core/link/hid_backend.h"
 
 namespace dsptune {
@@ -21,8 +25,11 @@ class DeviceWatcher {
   public:
     using Callback = std::function<void(DeviceChange change, const std::string& path)>;
 
-    // The backend must outlive the watcher.
+    // The backend must outlive the watcher; its OpenDeviceEvents() are the events.
     DeviceWatcher(HidBackend& backend, Callback callback,
+                  std::chrono::milliseconds interval = kDeviceWatchInterval);
+    // With these events instead; nullptr polls from the start.
+    DeviceWatcher(HidBackend& backend, std::unique_ptr<DeviceEventSource> events, Callback callback,
                   std::chrono::milliseconds interval = kDeviceWatchInterval);
     ~DeviceWatcher();
     DeviceWatcher(const DeviceWatcher&) = delete;
@@ -30,12 +37,18 @@ class DeviceWatcher {
 
   private:
     void Run();
-    void Poll(bool report);
+    // Until the watcher stops (true) or the events fail (false).
+    bool WatchEvents();
+    void PollUntilStopped();
+    void Enumerate(bool report);
 
     HidBackend& backend_;
+    std::unique_ptr<DeviceEventSource> events_;
     const Callback callback_;
     const std::chrono::milliseconds interval_;
     std::set<std::string> present_;
+    int wakeRead_ = -1;  // the stop wakes WatchEvents through this pipe
+    int wakeWrite_ = -1;
     std::mutex lock_;
     std::condition_variable stop_;
     bool stopping_ = false;

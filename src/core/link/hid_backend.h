@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/link/device_events.h"
+
 namespace dsptune {
 
 inline constexpr uint16_t kProcessorVendorId = 0x2010;
@@ -68,6 +70,9 @@ class HidBackend {
         (void)path;
         return {};
     }
+    // The system's events about this backend's devices, for a watcher to wake on instead of polling
+    // the enumeration; none by default.
+    virtual std::unique_ptr<DeviceEventSource> OpenDeviceEvents() { return nullptr; }
 };
 
 }  // namespace dsptune

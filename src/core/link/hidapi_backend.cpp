@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <mutex>
 
+#ifdef DSPTUNE_HAVE_LIBUDEV
+#include "core/link/udev_device_events.h"
+#endif
+
 namespace dsptune {
 namespace {
 
@@ -133,6 +137,14 @@ HidStrings HidapiBackend::Strings(const std::string& path) {
     std::lock_guard guard(lock_);
     const auto found = strings_.find(path);
     return found == strings_.end() ? HidStrings{} : found->second;
+}
+
+std::unique_ptr<DeviceEventSource> HidapiBackend::OpenDeviceEvents() {
+#ifdef DSPTUNE_HAVE_LIBUDEV
+    return OpenUdevDeviceEvents();
+#else
+    return nullptr;
+#endif
 }
 
 HidapiBackend& SystemHidBackend() {

@@ -20,6 +20,8 @@ class HidapiBackend : public HidBackend {
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
     HidOpenFailure OpenFailure(const std::string& path) override;
     HidStrings Strings(const std::string& path) override;
+    // The udev monitor's hidraw events where libudev was built in and a udev daemon runs.
+    std::unique_ptr<DeviceEventSource> OpenDeviceEvents() override;
 
   private:
     bool initialised_;
