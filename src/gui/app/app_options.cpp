@@ -1,7 +1,6 @@
 #include "gui/app/app_options.h"
 
 #include <QCommandLineParser>
-#include <QHostAddress>
 #include <functional>
 
 #include "gui/app/screenshot.h"
@@ -23,13 +22,16 @@ struct Parser {
     QCommandLineOption simulate{"simulate", "Connect to the built-in simulated processor (as USB)."};
     QCommandLineOption model{"model", "The model the simulated processor reports.", "NAME"};
     QCommandLineOption extras{"extras", "The simulated processor's device extras, in hex.", "HEX"};
-    QCommandLineOption host{"host", "Connect over TCP to ADDR (dotted IPv4) at start.", "ADDR"};
+    QCommandLineOption host{"host", "Connect over TCP to ADDR (a host name, IPv4 or IPv6 address) at start.",
+                            "ADDR"};
     QCommandLineOption port{"port", "The TCP port for --host (default 30303).", "N"};
     QCommandLineOption offline{"offline", "Edit without a processor; connect later."};
     QCommandLineOption screenshot{"screenshot", "Render the main window to FILE (PNG) and exit.", "FILE"};
     QCommandLineOption page{"page", "The page of the screenshot: input, output, effect, speakers, record.",
                             "NAME"};
-    QCommandLineOption window{"window", "Render that window instead: features, remote, settings, input.",
+    QCommandLineOption window{"window",
+                              "Render that window instead: features, remote, settings, input, plugs, "
+                              "plug-scenes, plug-learn, dimmer.",
                               "NAME"};
     QCommandLineOption size{"size", "The screenshot's window size (default 1280x800).", "WxH"};
     QCommandLineOption lang{"lang", "The language of this run: zh or en (not stored).", "LANG"};
@@ -74,7 +76,7 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
     });
     take(p.host, [&](const QString& v) {
         options.host.address = v.toStdString();
-        return QHostAddress(v).protocol() == QAbstractSocket::IPv4Protocol;
+        return !v.isEmpty() && !v.contains(QLatin1Char(' '));
     });
     take(p.port, [&](const QString& v) {
         bool number = false;
@@ -106,7 +108,8 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
 
 QString AppOptionsHelp() {
     Parser p;
-    return p.parser.helpText();
+    // Without an application object yet the parser cannot know the program's name.
+    return p.parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("dsptune"));
 }
 
 }  // namespace dsptune

@@ -61,7 +61,9 @@ TEST(AppOptions, ConnectionOptions) {
         {{"--offline", "a.mode"}, "", "", 30303, true},
         {{"--port", "40001"}, "--port needs --host", "", 40001, false},
         {{"--host", "10.0.0.5", "--port", "70000"}, "--port", "10.0.0.5", 70000 & 0xFFFF, false},
-        {{"--host", "nowhere"}, "--host", "nowhere", 30303, false},
+        {{"--host", "tuner.local"}, "", "tuner.local", 30303, false},
+        {{"--host", "::1"}, "", "::1", 30303, false},
+        {{"--host", "two words"}, "--host", "two words", 30303, false},
         {{"--host", "10.0.0.5", "--offline"}, "exclude", "10.0.0.5", 30303, true},
         {{"--simulate", "--offline"}, "exclude", "", 30303, true},
     };
