@@ -7,6 +7,7 @@ QString StyleSheet() {
 QToolButton { color: #15428b; border: 1px solid transparent; border-radius: 3px; padding: 1px 2px; }
 QToolButton:hover { border-color: #ffcf57; background: qlineargradient(x1:0,y1:0,x2:0,y2:1,
     stop:0 #fffadf, stop:1 #ffe38f); }
+QToolButton:checked { border-color: #c28a30; background: #ffe7a8; }
 QToolButton:pressed, QToolButton:checked:hover { border-color: #c28a30; background: qlineargradient(
     x1:0,y1:0,x2:0,y2:1, stop:0 #ffd08c, stop:1 #ffb14c); }
 QToolButton[ribbonRole="label"] { text-align: left; padding: 1px 0; }
