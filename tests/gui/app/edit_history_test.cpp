@@ -28,19 +28,8 @@ constexpr int kMicBand = 2;          // Mic A EQ, EQ-block offset 14
 constexpr int kMuteCh1 = 1045;       // CH 1 mute: module 5 address 26
 constexpr int kDirectSlider = 1041;  // CH 1 direct level: module 5 address 20
 
-class EditHistoryTest : public ShellTest {
+class EditHistoryTest : public PagesShellTest {
   protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        RegisterInputPages();
-        RegisterOutputPages();
-        StartShell();
-    }
-    void TearDown() override {
-        ShellTest::TearDown();
-        InstallOutputLinkStore(nullptr);
-    }
-
     QUndoStack& stack() { return frame->edits().history().stack(); }
     QToolButton* button(int id) { return ribbon().elementAs<QToolButton>(id); }
     void Press(int id) { QTest::mouseClick(button(id), Qt::LeftButton); }

@@ -15,10 +15,13 @@
 #include "core/state/parameter_table.h"
 #include "core/state/session.h"
 #include "core/state/synchronize.h"
+#include "gui/app/input_pages.h"
 #include "gui/app/main_frame.h"
+#include "gui/app/output_pages.h"
 #include "gui/app/tuner_view.h"
-#include "gui/shared/user_prompts.h"
 #include "gui/shared/language.h"
+#include "gui/shared/output_link_store.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/widgets/ribbon_bar.h"
 
 namespace dsptune::testing {
@@ -125,6 +128,21 @@ class ShellTest : public ::testing::Test {
     std::function<void(const PromptRequest&)> onPrompt;
     std::vector<FileRequest> fileRequests;
     QString chosenFile;
+};
+
+// The shell with the input and the output pages, started and synchronised.
+class PagesShellTest : public ShellTest {
+  protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        RegisterInputPages();
+        RegisterOutputPages();
+        StartShell();
+    }
+    void TearDown() override {
+        ShellTest::TearDown();
+        InstallOutputLinkStore(nullptr);
+    }
 };
 
 }  // namespace dsptune::testing

@@ -13,18 +13,8 @@
 namespace dsptune::testing {
 namespace {
 
-class OutputPageShellTest : public ShellTest {
+class OutputPageShellTest : public PagesShellTest {
   protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-        RegisterInputPages();
-        RegisterOutputPages();
-        StartShell();
-    }
-    void TearDown() override {
-        ShellTest::TearDown();
-        InstallOutputLinkStore(nullptr);
-    }
     CDialogOutput* Shown() { return qobject_cast<CDialogOutput*>(view().editor()); }
 };
 
