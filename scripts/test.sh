@@ -15,7 +15,7 @@ run_preset() {
 }
 
 echo "== include edges between the source folders (no cycle)"
-"$root/scripts/include-graph.sh"
+"$root/scripts/include-graph.py"
 echo "== normal build"
 run_preset dev
 echo "== Debian package"
