@@ -1,8 +1,8 @@
 #include "cli/hosts_file.h"
 
-#include <arpa/inet.h>
-
 #include <charconv>
+
+#include "core/platform/socket.h"
 
 namespace dsptune::cli {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "cli/command.h"
 #include "cli/console.h"
+#include "core/platform/program_arguments.h"
 #include "core/release.h"
 
 namespace dsptune::cli {
@@ -146,8 +147,11 @@ int PrintOverview() {
 }  // namespace
 }  // namespace dsptune::cli
 
-int main(int argc, char** argv) {
+int main(int systemArgc, char** systemArgv) {
     using namespace dsptune::cli;
+    dsptune::ProgramArguments arguments(systemArgc, systemArgv);
+    const int argc = arguments.argc();
+    char** const argv = arguments.argv();
     if (argc < 2) return Fail("no command given (try --help)");
     const std::string name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") return PrintOverview();

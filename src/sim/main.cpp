@@ -1,13 +1,13 @@
 // dsptune-sim: the simulated processor on a TCP port.
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
+#include "core/platform/stop_request.h"
 #include "core/release.h"
 #include "core/sim/sim_extras.h"
 #include "core/sim/sim_tcp_server.h"
@@ -108,10 +108,10 @@ std::string StartFailureText(const dsptune::ServerStartFailure& failure, const A
         case Kind::kBadAddress:
             return "invalid bind address " + args.bind;
         case Kind::kNoPipe:
-            return std::string("pipe: ") + std::strerror(failure.systemError);
+            return "pipe: " + std::system_category().message(failure.systemError);
         case Kind::kCannotListen:
             return "cannot listen on " + args.bind + ":" + std::to_string(args.port) + ": " +
-                   std::strerror(failure.systemError);
+                   std::system_category().message(failure.systemError);
     }
     return {};
 }
@@ -122,12 +122,8 @@ int main(int argc, char** argv) {
     Arguments args;
     if (const int code = Parse(argc, argv, args); code >= 0) return code;
 
-    // SIGINT and SIGTERM are taken by sigwait below; every thread started from here inherits the mask.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // Made before the server's threads, which must leave the stop signals to it.
+    dsptune::StopRequest stopRequest;
 
     dsptune::SimulatedProcessor processor(args.options);
     dsptune::SimTcpServer server(processor, args.bind, args.port, [](const std::string& line) {
@@ -142,8 +138,7 @@ int main(int argc, char** argv) {
                 unsigned(server.port()));
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    stopRequest.Wait();
     server.Stop();
     for (const dsptune::Bytes& payload : processor.Received())
         std::printf("received %s\n", dsptune::HexBytes(payload.data(), payload.size()).c_str());

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <mutex>
 
+#include "core/link/system_hid_backend.h"
+
 namespace dsptune {
 namespace {
 
@@ -83,7 +85,8 @@ std::unique_ptr<HidDevice> HidapiBackend::Open(const std::string& path) {
     return std::make_unique<HidapiDevice>(device);
 }
 
-HidapiBackend& SystemHidBackend() {
+// The one hidapi backend of the process (hidapi itself is initialised once per process).
+HidBackend& SystemHidBackend() {
     static HidapiBackend backend;
     return backend;
 }

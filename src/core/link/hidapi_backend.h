@@ -19,7 +19,4 @@ class HidapiBackend : public HidBackend {
     bool initialised_;
 };
 
-// The one hidapi backend of the process (hidapi itself is initialised once per process).
-HidapiBackend& SystemHidBackend();
-
 }  // namespace dsptune

@@ -1,13 +1,7 @@
 #include "core/link/tcp_transport.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -21,6 +15,7 @@
 #include "core/link/opcodes.h"
 #include "core/link/silence_watch.h"
 #include "core/link/trace.h"
+#include "core/platform/socket.h"
 
 namespace dsptune {
 namespace {
@@ -30,6 +25,7 @@ constexpr std::string_view kBusyText = kBusyMarker;
 constexpr std::chrono::milliseconds kWriterTick{20};
 constexpr int kReplyTicks = 100;  // the writer waits at most 2 s for the reply to its last frame
 constexpr std::chrono::milliseconds kReaderExitWait{1000};
+constexpr std::chrono::milliseconds kConnectTimeout{5000};
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -55,17 +51,15 @@ thread_local LinkThread t_linkThread;
 // is stopped can be abandoned and finish on its own later.
 class TcpTransport::Connection : public StreamWriter, public std::enable_shared_from_this<Connection> {
   public:
-    Connection(TcpTransport& transport, int fd)
+    Connection(TcpTransport& transport, SocketHandle fd)
         : transport_(transport),
           link_(transport.link_),
           listener_(transport.listener_),
           fd_(fd),
           silence_(NowMs()) {}
-    ~Connection() override { close(fd_); }
+    ~Connection() override { CloseSocket(fd_); }
 
-    int SendRaw(std::span<const uint8_t> bytes) override {
-        return int(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
-    }
+    int SendRaw(std::span<const uint8_t> bytes) override { return SendOnSocket(fd_, bytes); }
 
     void Start() {
         recv_ = std::thread([self = shared_from_this()] { self->RecvThreadProc(); });
@@ -75,7 +69,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
 
     // Ends the stream for every thread: a waiting receive returns, sends fail, waits wake.
     void Shutdown() {
-        shutdown(fd_, SHUT_RDWR);
+        ShutdownSocket(fd_, ShutdownWhat::kBoth);
         Wake();
     }
 
@@ -130,7 +124,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     TcpTransport& transport_;
     LinkState& link_;
     TransportListener& listener_;
-    const int fd_;
+    const SocketHandle fd_;
     SilenceWatch silence_;
     std::mutex wakeLock_;
     std::condition_variable wake_;  // the reply arrived, or the connection ended
@@ -164,7 +158,7 @@ void TcpTransport::Connection::RecvThreadProc() {
 
 bool TcpTransport::Connection::NetRecv() {
     std::array<uint8_t, kRxBufferSize> received;
-    const ssize_t n = recv(fd_, received.data(), received.size(), 0);
+    const int n = ReceiveOnSocket(fd_, received);
     if (n <= 0) {
         Trace("NetRecv Error \n");
         return false;
@@ -278,10 +272,11 @@ Result<void> TcpTransport::Open() {
     link_.awaitingReply = false;
     link_.replyEvent.Set();
 
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    if (fd < 0) {
-        Trace("Socket() error:%d", errno);
-        return LinkFailure{LinkError::kNoSocket, errno};
+    const SocketHandle fd = OpenStreamSocket();
+    if (fd == kInvalidSocket) {
+        const int error = LastSocketError();
+        Trace("Socket() error:%d", error);
+        return LinkFailure{LinkError::kNoSocket, error};
     }
     const TcpHost target = host();
     sockaddr_in address{};
@@ -289,11 +284,12 @@ Result<void> TcpTransport::Open() {
     address.sin_port = htons(target.port);
     std::optional<LinkFailure> failure;
     if (inet_pton(AF_INET, target.address.c_str(), &address.sin_addr) != 1)
-        failure = LinkFailure{LinkError::kBadAddress, EINVAL};
-    else if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        failure = LinkFailure{LinkError::kConnectFailed, errno};
+        failure = LinkFailure{LinkError::kBadAddress, kSocketInvalidArgument};
+    else if (const int error = ConnectSocket(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address,
+                                             kConnectTimeout))
+        failure = LinkFailure{LinkError::kConnectFailed, error};
     if (failure) {
-        close(fd);
+        CloseSocket(fd);
         return *failure;
     }
 
@@ -316,7 +312,8 @@ Result<size_t> TcpTransport::SendNow(std::span<const uint8_t> tcpPayload) {
     StreamWriter* socket = writer_.load();
     if (!socket) return LinkFailure{LinkError::kNotConnected};
     const int sent = socket->SendRaw(frame);
-    if (sent < int(frame.size())) return LinkFailure{LinkError::kWriteFailed, sent < 0 ? errno : 0};
+    if (sent < int(frame.size()))
+        return LinkFailure{LinkError::kWriteFailed, sent < 0 ? LastSocketError() : 0};
     return size_t(sent);
 }
 

@@ -1,14 +1,6 @@
 #include "core/sim/sim_tcp_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 
 #include "core/link/opcodes.h"
@@ -29,10 +21,10 @@ std::span<const uint8_t> TextBytes(const char* text) {
     return {reinterpret_cast<const uint8_t*>(text), strlen(text)};
 }
 
-bool SendAll(int fd, std::span<const uint8_t> bytes) {
+bool SendAll(SocketHandle fd, std::span<const uint8_t> bytes) {
     while (!bytes.empty()) {
-        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) continue;
+        const int sent = SendOnSocket(fd, bytes);
+        if (sent < 0 && IsInterrupted(LastSocketError())) continue;
         if (sent <= 0) return false;
         bytes = bytes.subspan(size_t(sent));
     }
@@ -45,9 +37,9 @@ std::string PeerText(const sockaddr_in& peer) {
     return std::string(address) + ":" + std::to_string(ntohs(peer.sin_port));
 }
 
-void CloseFd(int& fd) {
-    if (fd >= 0) close(fd);
-    fd = -1;
+void CloseFd(SocketHandle& fd) {
+    CloseSocket(fd);
+    fd = kInvalidSocket;
 }
 
 }  // namespace
@@ -70,19 +62,14 @@ Expected<void, ServerStartFailure> SimTcpServer::Start() {
     address.sin_port = htons(requestedPort_);
     if (inet_pton(AF_INET, bindAddress_.c_str(), &address.sin_addr) != 1)
         return ServerStartFailure{Kind::kBadAddress};
-    int wake[2];
-    if (pipe(wake) != 0) return ServerStartFailure{Kind::kNoPipe, errno};
-    wakeRead_ = wake[0];
-    wakeWrite_ = wake[1];
-    listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
-    const int on = 1;
-    if (listenFd_ < 0 || setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+    if (const int error = wake_.Open()) return ServerStartFailure{Kind::kNoPipe, error};
+    listenFd_ = OpenStreamSocket();
+    if (listenFd_ == kInvalidSocket || !PrepareListener(listenFd_) ||
         bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(listenFd_, kListenBacklog) != 0) {
-        const int error = errno;
+        const int error = LastSocketError();
         CloseFd(listenFd_);
-        CloseFd(wakeRead_);
-        CloseFd(wakeWrite_);
+        wake_.Close();
         return ServerStartFailure{Kind::kCannotListen, error};
     }
     socklen_t size = sizeof address;
@@ -97,29 +84,27 @@ Expected<void, ServerStartFailure> SimTcpServer::Start() {
 void SimTcpServer::Stop() {
     if (!acceptThread_.joinable()) return;
     stopping_ = true;
-    const uint8_t wake = 1;
-    [[maybe_unused]] const ssize_t written = write(wakeWrite_, &wake, 1);
+    wake_.Wake();
     acceptThread_.join();
     if (clientThread_.joinable()) clientThread_.join();
     processor_.SetUnsolicitedSink(nullptr);
     CloseFd(listenFd_);
-    CloseFd(wakeRead_);
-    CloseFd(wakeWrite_);
+    wake_.Close();
 }
 
 void SimTcpServer::AcceptLoop() {
     while (!stopping_) {
-        pollfd fds[2] = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
+        SocketWait waits[2] = {{listenFd_}, {wake_.waitable()}};
+        if (WaitForSockets(waits, std::chrono::milliseconds(-1)) < 0) {
+            if (IsInterrupted(LastSocketError())) continue;
             break;
         }
-        if (fds[1].revents != 0) break;
-        if ((fds[0].revents & POLLIN) == 0) continue;
+        if (waits[1].ready) break;
+        if (!waits[0].ready) continue;
         sockaddr_in peer{};
         socklen_t size = sizeof peer;
-        const int fd = accept(listenFd_, reinterpret_cast<sockaddr*>(&peer), &size);
-        if (fd < 0) continue;
+        const SocketHandle fd = accept(listenFd_, reinterpret_cast<sockaddr*>(&peer), &size);
+        if (fd == kInvalidSocket) continue;
         const std::string peerText = PeerText(peer);
         if (clientActive_) {
             Refuse(fd, peerText);
@@ -133,24 +118,23 @@ void SimTcpServer::AcceptLoop() {
 
 // A second client hears the busy marker; the server then closes, after giving the client a moment
 // to read it (closing with unread client bytes would reset the line and could lose the marker).
-void SimTcpServer::Refuse(int fd, const std::string& peer) {
+void SimTcpServer::Refuse(SocketHandle fd, const std::string& peer) {
     Log("busy " + peer);
     SendAll(fd, TextBytes(kBusyMarker));
-    shutdown(fd, SHUT_WR);
+    ShutdownSocket(fd, ShutdownWhat::kSending);
     const auto until = Clock::now() + kRefuseLinger;
     uint8_t scratch[kReceiveSize];
     for (auto now = Clock::now(); now < until; now = Clock::now()) {
-        pollfd waitFd{fd, POLLIN, 0};
-        const int left = int(std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count());
-        if (poll(&waitFd, 1, left) <= 0 || recv(fd, scratch, sizeof scratch, 0) <= 0) break;
+        SocketWait wait{fd};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
+        if (WaitForSockets({&wait, 1}, left) <= 0 || ReceiveOnSocket(fd, scratch) <= 0) break;
     }
-    close(fd);
+    CloseSocket(fd);
 }
 
-void SimTcpServer::Serve(int fd, std::string peer) {
+void SimTcpServer::Serve(SocketHandle fd, std::string peer) {
     Log("accepted " + peer);
-    const int on = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    SetNoDelay(fd);
     Clock::time_point heartbeatDue;
     {
         std::lock_guard guard(writeLock_);
@@ -166,17 +150,17 @@ void SimTcpServer::Serve(int fd, std::string peer) {
             heartbeatDue = lastSend_ + kHeartbeatPeriod;
         }
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(heartbeatDue - Clock::now());
-        pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        const int ready = poll(fds, 2, std::max(0, int(wait.count())));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready < 0 || fds[1].revents != 0) break;
+        SocketWait waits[2] = {{fd}, {wake_.waitable()}};
+        const int ready = WaitForSockets(waits, std::max(std::chrono::milliseconds(0), wait));
+        if (ready < 0 && IsInterrupted(LastSocketError())) continue;
+        if (ready < 0 || waits[1].ready) break;
         if (ready == 0) {
             // The heartbeat goes out only on a line idle for a whole period, so it starts the
             // client's next receive instead of trailing a reply inside it.
             if (Clock::now() >= heartbeatDue && !SendToClient(fd, TextBytes(kHeartbeat))) break;
             continue;
         }
-        const ssize_t received = recv(fd, buffer, sizeof buffer, 0);
+        const int received = ReceiveOnSocket(fd, buffer);
         if (received <= 0) break;
         for (const Bytes& tcpPayload : reader.Feed(std::span(buffer, size_t(received)))) {
             HandlePayload(fd, tcpPayload, drop);
@@ -185,17 +169,17 @@ void SimTcpServer::Serve(int fd, std::string peer) {
     }
     {
         std::lock_guard guard(writeLock_);
-        clientFd_ = -1;
+        clientFd_ = kInvalidSocket;
     }
-    shutdown(fd, SHUT_RDWR);
-    close(fd);
+    ShutdownSocket(fd, ShutdownWhat::kBoth);
+    CloseSocket(fd);
     Log("closed " + peer);
     clientActive_ = false;
 }
 
 // Channel 0x81 carries device payloads; a plug-controller frame on channel 0x80 reaches the processor
 // as opcode 18 [0x12, length, frame], as it does over USB. Replies go back on the request's channel.
-void SimTcpServer::HandlePayload(int fd, std::span<const uint8_t> tcpPayload, bool& drop) {
+void SimTcpServer::HandlePayload(SocketHandle fd, std::span<const uint8_t> tcpPayload, bool& drop) {
     if (tcpPayload.size() < 2) return;
     const uint8_t channel = tcpPayload[0];
     const std::span<const uint8_t> body = tcpPayload.subspan(1);
@@ -214,7 +198,7 @@ void SimTcpServer::HandlePayload(int fd, std::span<const uint8_t> tcpPayload, bo
     }
 }
 
-bool SimTcpServer::SendToClient(int fd, std::span<const uint8_t> bytes) {
+bool SimTcpServer::SendToClient(SocketHandle fd, std::span<const uint8_t> bytes) {
     std::lock_guard guard(writeLock_);
     lastSend_ = Clock::now();
     return SendAll(fd, bytes);
@@ -222,7 +206,7 @@ bool SimTcpServer::SendToClient(int fd, std::span<const uint8_t> bytes) {
 
 void SimTcpServer::SendUnsolicited(const Bytes& payload) {
     std::lock_guard guard(writeLock_);
-    if (clientFd_ < 0) return;
+    if (clientFd_ == kInvalidSocket) return;
     lastSend_ = Clock::now();
     SendAll(clientFd_, MakeFrame(WithChannel(kChannelDevice, payload)));
 }
