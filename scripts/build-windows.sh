@@ -35,7 +35,8 @@ fetch_pugixml() {
     local options=(-qq -o "Dir::Etc::SourceList=$apt/sources.list" -o Dir::Etc::SourceParts=/nonexistent
         -o "Dir::State::Lists=$apt/lists")
     apt-get "${options[@]}" update
-    (cd "$apt" && apt-get "${options[@]}" source --download-only pugixml 2>/dev/null)
+    # As root apt warns that it cannot hand the download to its sandbox user; nothing else is hidden.
+    (cd "$apt" && apt-get "${options[@]}" source --download-only pugixml 2> >(grep -v unsandboxed >&2))
     tar -xzf "$apt"/pugixml_*.orig.tar.gz -C "$out/deps-src/pugixml" --strip-components=1
 }
 

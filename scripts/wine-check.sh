@@ -3,8 +3,9 @@
 #   scripts/wine-check.sh [LINUX_BUILD [WINDOWS_BUILD]]     (default build/ and build-windows/)
 # - the core's test programs of the Windows tree, each under Wine;
 # - default-mode writes the same bytes; decode and decode --json print the same (line ends aside);
+# - info on USB finds no processor (there is no HID device under Wine) and says so as on Linux;
 # - dsptune-cli.exe against the Linux dsptune-sim, and the Linux dsptune-cli against dsptune-sim.exe,
-#   over loopback: info, read, set, write --verify and read again print what the Linux pair prints and
+#   over loopback: info, read, write --verify, set and read again print what the Linux pair prints and
 #   read the same mode files, and the Linux simulator receives the same payloads from either CLI.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -36,8 +37,10 @@ trap finish EXIT
 
 # The Wine server and its services outlive the programs: started first, they hold no test's output
 # open. The prefix is made on the first start.
-"$wine" wineboot -i >/dev/null 2>&1
+mkdir -p "$WINEPREFIX"
+"$wineserver" -k 2>/dev/null || true
 "$wineserver" -p
+"$wine" wineboot -i >/dev/null 2>&1
 
 echo "== Wine: the core's tests"
 if ! ctest --test-dir "$windows" -j "$jobs" -V >tests.log 2>&1; then
@@ -66,6 +69,12 @@ for json in "" --json; do
     same "linux-decode$json.out" "windows-decode$json.out" "decode $json"
 done
 
+echo "== Wine: USB through the Win32 HID layer, no processor attached"
+! "$lcli" info 2>linux-usb.err || fail "dsptune-cli found a processor on USB"
+! "${wcli[@]}" info 2>windows-usb.err || fail "dsptune-cli.exe found a processor on USB"
+unix_lines windows-usb.err
+same linux-usb.err windows-usb.err "info on USB"
+
 # Starts a simulator (its command after the log name) on a free port; sets port.
 start_sim() {
     local log=$1
@@ -87,8 +96,8 @@ round() {
     {
         "$@" info "${host[@]}"
         "$@" read "$name-read.mode" "${host[@]}"
-        "$@" set 0x02 010 25 "${host[@]}"
         "$@" write "$name-read.mode" --verify "${host[@]}"
+        "$@" set 0x02 010 25 "${host[@]}"
         "$@" read "$name-after.mode" "${host[@]}"
     } >"$name.out" 2>&1 || fail "$name: $(cat "$name.out")"
     unix_lines "$name.out"
@@ -104,12 +113,13 @@ echo "== Wine: dsptune-cli.exe and dsptune-sim.exe over loopback"
 start_sim sim-linux.log "$lsim"
 round linux "$lcli"
 stop_sim sim-linux
+cmp -s linux-read.mode linux-after.mode && fail "set changed nothing the next read sees"
 start_sim sim-for-windows.log "$lsim"
 round windows "${wcli[@]}"
 stop_sim sim-for-windows
 same linux.out windows.out "dsptune-cli.exe against dsptune-sim"
 same linux-read.mode windows-read.mode "read by dsptune-cli.exe"
-same linux-after.mode windows-after.mode "read after set and write by dsptune-cli.exe"
+same linux-after.mode windows-after.mode "read after set by dsptune-cli.exe"
 [ -s sim-linux.received ] || fail "the simulator recorded nothing"
 same sim-linux.received sim-for-windows.received "payloads from dsptune-cli.exe"
 start_sim sim-windows.log "${wsim[@]}"
@@ -117,5 +127,5 @@ round linux-to-windows "$lcli"
 stop_sim sim-windows
 same linux.out linux-to-windows.out "dsptune-cli against dsptune-sim.exe"
 same linux-read.mode linux-to-windows-read.mode "read from dsptune-sim.exe"
-same linux-after.mode linux-to-windows-after.mode "read after set and write from dsptune-sim.exe"
+same linux-after.mode linux-to-windows-after.mode "read after set from dsptune-sim.exe"
 echo "Wine checks passed in $((SECONDS - start)) s"

@@ -56,8 +56,8 @@ bool IsInterrupted(int error);
 bool SetNonBlocking(SocketHandle socket, bool nonBlocking);
 // TCP_NODELAY: small frames go out at once.
 bool SetNoDelay(SocketHandle socket);
-// Lets a server bind its port again at once after a restart, without letting another process take
-// the port while it listens.
+// Prepares a server socket before bind: on POSIX systems its port may be bound again at once after a
+// restart (SO_REUSEADDR); on Windows no other socket may bind it while it listens.
 bool PrepareListener(SocketHandle socket);
 
 // One socket to wait for: readable (data, end of stream or an error) or, with writable, ready to

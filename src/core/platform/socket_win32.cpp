@@ -59,8 +59,8 @@ bool SetNoDelay(SocketHandle socket) {
     return ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on) == 0;
 }
 
-// Windows binds a port in TIME_WAIT without asking; SO_REUSEADDR there would let another process
-// take the port, so the listener claims it exclusively instead.
+// SO_REUSEADDR on Windows would let another socket bind the port while this one listens; the listener
+// claims it exclusively instead.
 bool PrepareListener(SocketHandle socket) {
     const BOOL on = TRUE;
     return ::setsockopt(socket, SOL_SOCKET, SO_EXCLUSIVEADDRUSE, reinterpret_cast<const char*>(&on),
