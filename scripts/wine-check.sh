@@ -3,6 +3,7 @@
 #   scripts/wine-check.sh [LINUX_BUILD [WINDOWS_BUILD]]     (default build/ and build-windows/)
 # - the core's test programs of the Windows tree, each under Wine;
 # - default-mode writes the same bytes; decode and decode --json print the same (line ends aside);
+#   a file name beyond ASCII arrives whole;
 # - info on USB finds no processor (there is no HID device under Wine) and says so as on Linux;
 # - dsptune-cli.exe against the Linux dsptune-sim, and the Linux dsptune-cli against dsptune-sim.exe,
 #   over loopback: info, read, write --verify, set and read again print what the Linux pair prints and
@@ -16,7 +17,8 @@ work=$windows/wine-check
 rm -rf "$work" && mkdir -p "$work" && cd "$work"
 start=$SECONDS
 
-export WINEPREFIX=$windows/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine passes the command line on in the locale's encoding: UTF-8, so that non-ASCII names arrive whole.
+export WINEPREFIX=$windows/wine-prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 lcli=$linux/src/cli/dsptune-cli
@@ -68,6 +70,13 @@ for json in "" --json; do
     unix_lines "windows-decode$json.out"
     same "linux-decode$json.out" "windows-decode$json.out" "decode $json"
 done
+# A name beyond ASCII reaches the file system whole, both ways.
+unicode="M2 Küche 模式.mode"
+"${wcli[@]}" default-mode "$unicode"
+same linux.mode "$unicode" "default-mode to a non-ASCII name"
+"${wcli[@]}" decode "$unicode" >windows-decode-unicode.out
+unix_lines windows-decode-unicode.out
+same linux-decode.out windows-decode-unicode.out "decode of a non-ASCII name"
 
 echo "== Wine: USB through the Win32 HID layer, no processor attached"
 ! "$lcli" info 2>linux-usb.err || fail "dsptune-cli found a processor on USB"

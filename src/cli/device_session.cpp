@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/link/codec.h"
+#include "core/platform/utf8_path.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/synchronize.h"
@@ -20,7 +21,7 @@ namespace {
 
 // The rooms of the file at path, or the error naming the file and the line.
 std::optional<std::string> LoadHosts(const std::string& path, std::vector<Room>& rooms) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
     if (!in) return "cannot read the hosts file " + path + ": " + SystemErrorText(errno);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     const auto parsed = ParseHosts(text);

@@ -7,6 +7,7 @@
 
 #include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
+#include "core/platform/program_arguments.h"
 #include "core/platform/stop_request.h"
 #include "core/release.h"
 #include "core/sim/sim_extras.h"
@@ -119,8 +120,9 @@ std::string StartFailureText(const dsptune::ServerStartFailure& failure, const A
 }  // namespace
 
 int main(int argc, char** argv) {
+    dsptune::ProgramArguments arguments(argc, argv);
     Arguments args;
-    if (const int code = Parse(argc, argv, args); code >= 0) return code;
+    if (const int code = Parse(arguments.argc(), arguments.argv(), args); code >= 0) return code;
 
     // Made before the server's threads, which must leave the stop signals to it.
     dsptune::StopRequest stopRequest;
