@@ -1,4 +1,5 @@
-// Cost of the EQ curves against the irreducible work of one band: 512 points of two log10 and one sin.
+// Cost of the EQ curves against the irreducible work of one band: 512 points of two log10 and one sin;
+// and the curve of 15 bands against that of one band (goal: at most 6).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -28,7 +29,7 @@ void BM_Bound(benchmark::State& state) {
         benchmark::DoNotOptimize(gain);
     }
 }
-BENCHMARK(BM_Bound);
+BENCHMARK(BM_Bound)->Repetitions(5);
 
 void BM_BandResponse(benchmark::State& state) {
     double gainDb = 4.5;
@@ -38,7 +39,7 @@ void BM_BandResponse(benchmark::State& state) {
         benchmark::DoNotOptimize(gainDb);
     }
 }
-BENCHMARK(BM_BandResponse);
+BENCHMARK(BM_BandResponse)->Repetitions(5);
 
 void BM_TotalOf15Bands(benchmark::State& state) {
     std::vector<EqBandRecord> records;
@@ -50,10 +51,10 @@ void BM_TotalOf15Bands(benchmark::State& state) {
         benchmark::DoNotOptimize(records.data());
     }
 }
-BENCHMARK(BM_TotalOf15Bands);
+BENCHMARK(BM_TotalOf15Bands)->Repetitions(5);
 
 // Prints each run's CPU time per iteration as a ratio to the bound (which runs first), repetition
-// aggregates against the bound's aggregate of the same kind.
+// aggregates against the bound's aggregate of the same kind, and the 15 bands' total against one band.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -62,15 +63,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
             if (run.aggregate_name == "stddev" || run.aggregate_name == "cv") continue;
             const double time = run.GetAdjustedCPUTime();
             if (run.run_name.function_name == "BM_Bound") bounds_[run.aggregate_name] = time;
+            if (run.run_name.function_name == "BM_BandResponse") oneBand_[run.aggregate_name] = time;
             const auto bound = bounds_.find(run.aggregate_name);
             if (bound != bounds_.end() && bound->second > 0)
                 std::printf("ratio to bound  %-28s %.2f\n", run.benchmark_name().c_str(),
                             time / bound->second);
+            const auto one = oneBand_.find(run.aggregate_name);
+            if (run.run_name.function_name == "BM_TotalOf15Bands" && one != oneBand_.end() && one->second > 0)
+                std::printf("15 bands over one band  %-20s %.2f\n", run.benchmark_name().c_str(),
+                            time / one->second);
         }
     }
 
   private:
     std::map<std::string, double> bounds_;
+    std::map<std::string, double> oneBand_;
 };
 
 }  // namespace

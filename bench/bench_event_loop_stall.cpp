@@ -30,7 +30,7 @@
 #include "gui/app/input_pages.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/tuner_view.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/inputs/dialog_music.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/bmp_slider.h"
@@ -81,12 +81,18 @@ class DelayedHidBackend : public HidBackend {
         std::optional<HidAttributes> Attributes() override { return inner_->Attributes(); }
         int Write(std::span<const uint8_t> report) override { return inner_->Write(report); }
         void Close() override { inner_->Close(); }
+        void CancelReads() override {
+            std::lock_guard guard(lock_);
+            cancelled_ = true;
+            changed_.notify_all();
+        }
 
         int Read(std::span<uint8_t> report, std::chrono::milliseconds timeout) override {
             const Clock::time_point deadline = Clock::now() + timeout;
             std::unique_lock guard(lock_);
             for (;;) {
                 if (failed_) return -1;
+                if (cancelled_) return 0;
                 const Clock::time_point now = Clock::now();
                 if (!held_.empty() && held_.front().due <= now) {
                     const Held next = held_.front();
@@ -124,6 +130,7 @@ class DelayedHidBackend : public HidBackend {
         std::condition_variable changed_;
         std::deque<Held> held_;
         bool failed_ = false;
+        bool cancelled_ = false;
         std::thread pump_;
     };
 

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl1-mesa-dev
-    libhidapi-dev libpugixml-dev
+    libhidapi-dev libpugixml-dev libcli11-dev nlohmann-json3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-wqy-microhei
     scdoc librsvg2-bin

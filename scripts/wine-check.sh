@@ -57,7 +57,7 @@ echo "$passed tests in $programs programs passed under Wine"
 unix_lines() { tr -d '\r' <"$1" >"$1.lf" && mv "$1.lf" "$1"; }
 # Both files the same, or the differences and a failure.
 same() {
-    cmp -s "$1" "$2" || { diff "$1" "$2" | head -n 20 >&2 || true; fail "$3: $1 and $2 differ"; }
+    cmp -s "$1" "$2" || { diff "$1" "$2" | cut -c 1-200 | head -n 20 >&2 || true; fail "$3: $1 and $2 differ"; }
 }
 
 echo "== Wine: mode files"

@@ -32,6 +32,16 @@ int StandardConsole::Fail(std::string_view message) {
     return cli::Fail(std::string(message));
 }
 
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "dsptune-cli: %s\n", OneLine(message).c_str());
+    return kExitFailure;
+}
+
+int UsageFail(const std::string& message) {
+    Fail(message);
+    return kExitUsage;
+}
+
 std::string OneLine(std::string_view message) {
     std::string line(message);
     for (char& c : line)

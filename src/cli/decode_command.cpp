@@ -1,7 +1,8 @@
 #include <cstdio>
 
 #include "cli/command.h"
-#include "cli/document.h"
+#include "cli/decode_document.h"
+#include "cli/file_errors.h"
 #include "cli/output_document.h"
 #include "core/dsp/band_record.h"
 #include "core/dsp/eq_sets.h"
@@ -13,7 +14,6 @@
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
 #include "core/state/session.h"
-#include "texts/mode_file_text.h"
 
 namespace dsptune::cli {
 namespace {
@@ -138,6 +138,24 @@ Node Room(const WorkingValues& working) {
 
 }  // namespace
 
+Node ParameterSections(const Session& session) {
+    return Node::Object()
+        .Add("parameters", Parameters(session))
+        .Add("compressors", Compressors(session.working))
+        .Add("room", Room(session.working))
+        .Add("output channels", OutputChannels(session))
+        .Add("record output", RecordOutput(session))
+        .Add("placement", Placement(session))
+        .Add("features", Features(session));
+}
+
+Node DecodeDocument(const Session& session, const IdentityRecord& identity) {
+    return Node::Object()
+        .Add("identity", Identity(identity))
+        .Add("eq sets", EqSets(session.device))
+        .Extend(ParameterSections(session));
+}
+
 int RunDecode(const Args& args) {
     std::string path;
     bool json = false;
@@ -147,25 +165,14 @@ int RunDecode(const Args& args) {
         else if (path.empty() && a.rfind("--", 0) != 0)
             path = a;
         else
-            return Fail("decode: unexpected argument '" + a + "' (try --help)");
+            return UsageFail("decode: unexpected argument '" + a + "' (try --help)");
     }
-    if (path.empty()) return Fail("decode needs a FILE (try --help)");
+    if (path.empty()) return UsageFail("decode needs a FILE (try --help)");
 
     Session session;
     const auto loaded = LoadModeFile(session, path);
-    if (!loaded) return Fail(ModeFileErrorText(loaded.failure()));
-    const IdentityRecord& header = *loaded;
-
-    const Node document = Node::Object()
-                              .Add("identity", Identity(header))
-                              .Add("eq sets", EqSets(session.device))
-                              .Add("parameters", Parameters(session))
-                              .Add("compressors", Compressors(session.working))
-                              .Add("room", Room(session.working))
-                              .Add("output channels", OutputChannels(session))
-                              .Add("record output", RecordOutput(session))
-                              .Add("placement", Placement(session))
-                              .Add("features", Features(session));
+    if (!loaded) return Fail(FileErrorText(loaded.failure()));
+    const Node document = DecodeDocument(session, *loaded);
     const std::string out = json ? document.ToJson() : document.ToText();
     std::fwrite(out.data(), 1, out.size(), stdout);
     return 0;

@@ -1,17 +1,22 @@
 // The commands that talk to a processor: info, read, write, set, set-band.
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
 #include "cli/device_command.h"
+#include "cli/document.h"
+#include "cli/file_errors.h"
+#include "cli/parameter_value.h"
 #include "core/dsp/band_rules.h"
 #include "core/dsp/eq_sets.h"
+#include "core/dsp/filter_code.h"
 #include "core/eq/eq_send.h"
 #include "core/platform/utf8_path.h"
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
 #include "core/state/synchronize.h"
-#include "texts/mode_file_text.h"
 
 namespace dsptune::cli {
 namespace {
@@ -36,11 +41,12 @@ template <typename Check, typename Body>
 int WithDevice(const char* command, Args args, size_t argumentCount, FirstStep first, Check check,
                Body body) {
     ConnectionOptions options;
-    if (auto bad = TakeConnectionOptions(args, options)) return Fail(std::string(command) + ": " + *bad);
+    if (auto bad = TakeConnectionOptions(args, options)) return UsageFail(std::string(command) + ": " + *bad);
     if (args.size() != argumentCount)
-        return Fail(std::string(command) + ": expected " + std::to_string(argumentCount) +
-                    " argument(s) (try --help)");
-    if (const std::string bad = check(args); !bad.empty()) return Fail(std::string(command) + ": " + bad);
+        return UsageFail(std::string(command) + ": expected " + std::to_string(argumentCount) +
+                         " argument(s) (try --help)");
+    if (const std::string bad = check(args); !bad.empty())
+        return UsageFail(std::string(command) + ": " + bad);
     return OnDevice(options, first, [&](DeviceSession& session) { return body(session, args); });
 }
 
@@ -92,15 +98,30 @@ std::string ReadTarget(const std::string& room, const std::string& file, std::st
     return {};
 }
 
+// A filter's English name (PEQ, LP, ...; any case) or its code 0..21.
+bool ParseFilterCode(const std::string& text, long& code) {
+    for (size_t i = 0; i < kFilterCodeNames.size(); ++i) {
+        if (strcasecmp(text.c_str(), kFilterCodeNames[i][1]) != 0) continue;
+        code = long(i);
+        return true;
+    }
+    return ParseInteger(text, 0, kLastFilterCode, code);
+}
+
 }  // namespace
 
 int RunInfo(const Args& args) {
     return WithDevice("info", args, 0, FirstStep::kFullRead, Accept, [](DeviceSession& session, const Args&) {
         const IdentityRecord& id = session.core().device.identity;
-        session.console().Printf(
-            "model: %s\nprotocol version: %u\nMCU version: %s\nDSP version: %s\ncurrent slot: M%d\n",
-            id.modelName().c_str(), id.protocolVersion(), id.mcuVersion().c_str(), id.dspVersion().c_str(),
-            session.core().link.currentModeSlot.load() + 1);
+        const Node info =
+            Node::Object()
+                .Add("model", Node::Text(id.modelName()))
+                .Add("protocol version", Node::Integer(id.protocolVersion()))
+                .Add("MCU version", Node::Text(id.mcuVersion()))
+                .Add("DSP version", Node::Text(id.dspVersion()))
+                .Add("current slot",
+                     Node::Text("M" + std::to_string(session.core().link.currentModeSlot.load() + 1)));
+        session.console().Print(session.json() ? info.ToJson() : info.ToText());
         return 0;
     });
 }
@@ -112,7 +133,7 @@ int RunRead(const Args& args) {
                           if (std::string bad = ReadTarget(session.room(), rest[0], path); !bad.empty())
                               return session.console().Fail(bad);
                           const ModeFileResult saved = SaveModeFile(session.core().device, path);
-                          return saved ? 0 : session.console().Fail(ModeFileErrorText(saved.failure()));
+                          return saved ? 0 : session.console().Fail(FileErrorText(saved.failure()));
                       });
 }
 
@@ -122,12 +143,12 @@ int RunWrite(const Args& args) {
     // The file is checked before connecting, so a bad file fails at once rather than after a full read.
     const auto check = [](const Args& file) -> std::string {
         const ModeFileResult checked = CheckModeFile(file[0]);
-        return checked ? std::string() : ModeFileErrorText(checked.failure());
+        return checked ? std::string() : FileErrorText(checked.failure());
     };
     return WithDevice(
         "write", rest, 1, FirstStep::kFullRead, check, [&](DeviceSession& session, const Args& file) {
             if (const auto loaded = LoadModeFile(session.core(), file[0]); !loaded)
-                return session.console().Fail(ModeFileErrorText(loaded.failure()));
+                return session.console().Fail(FileErrorText(loaded.failure()));
             std::string error;
             const Image written = session.core().device.image;
             if (!session.FullWrite(PendingSlotFromFileName(file[0]), &error))
@@ -141,19 +162,22 @@ int RunWrite(const Args& args) {
 }
 
 int RunSet(const Args& args) {
-    long module = 0, address = 0;
+    uint8_t module = 0;
+    long address = 0;
     double value = 0;
     const auto check = [&](const Args& rest) -> std::string {
-        if (!ParseInteger(rest[0], 1, 14, module) || !ParseInteger(rest[1], 0, 255, address) ||
-            !ParseNumber(rest[2], value))
-            return "MODULE is 1..14, ADDRESS 0..255, VALUE a number";
-        const ParameterRow* row = FindParameter(uint8_t(module), uint8_t(address));
+        const std::optional<uint8_t> named = ParseModule(rest[0]);
+        if (!named) return "MODULE is 1..14 or mic, echo, reverb, music, out1..out8, rec, exciter";
+        module = *named;
+        if (!ParseInteger(rest[1], 0, 255, address)) return "ADDRESS is 0..255";
+        if (!ParseNumber(rest[2], value)) return "VALUE '" + rest[2] + "' is no number";
+        const ParameterRow* row = FindParameter(module, uint8_t(address));
         if (!row || row->type == 0 || row->wordOffset < 0)
             return "module " + rest[0] + " address " + rest[1] + " is not a single-value parameter";
-        return {};
+        return CheckParameterValue(*row, value);
     };
     return WithDevice("set", args, 3, FirstStep::kIdentity, check, [&](DeviceSession& session, const Args&) {
-        SetParameter(session.core(), uint8_t(module), uint8_t(address), value);
+        SetParameter(session.core(), module, uint8_t(address), value);
         return AwaitWrites(session);
     });
 }
@@ -166,10 +190,10 @@ int RunSetBand(const Args& args) {
             return "SET is 0.." + std::to_string(kEqSetCount - 1);
         if (!ParseInteger(rest[1], 0, kEqSets[size_t(set)].slotCount - 1, band))
             return "BAND is 0.." + std::to_string(kEqSets[size_t(set)].slotCount - 1) + " for set " + rest[0];
-        if (!ParseInteger(rest[2], 0, 21, code) || !ParseNumber(rest[3], freq) ||
-            !ParseNumber(rest[4], gain) || !ParseNumber(rest[5], q) || freq < 20 || freq > 20000 ||
-            gain < -15 || gain > 15 || q < 0.1 || q > 30)
-            return "CODE is 0..21, FREQ 20..20000 Hz, GAIN -15..15 dB, Q 0.1..30";
+        if (!ParseFilterCode(rest[2], code)) return "TYPE is OFF, PEQ, LP, HP, LS, HS or a code 0..21";
+        if (!ParseNumber(rest[3], freq) || !ParseNumber(rest[4], gain) || !ParseNumber(rest[5], q) ||
+            freq < 20 || freq > 20000 || gain < -15 || gain > 15 || q < 0.1 || q > 30)
+            return "FREQ is 20..20000 Hz, GAIN -15..15 dB, Q 0.1..30";
         return {};
     };
     return WithDevice("set-band", args, 6, FirstStep::kIdentity, check,

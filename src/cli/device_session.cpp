@@ -1,30 +1,39 @@
 #include "cli/device_session.h"
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "core/link/codec.h"
-#include "core/platform/utf8_path.h"
+#include "core/link/tcp_connect.h"
+#include "core/platform/socket.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
+#include "core/state/regular_file.h"
 #include "core/state/synchronize.h"
+#include "texts/file_text.h"
 #include "texts/sync_outcome_text.h"
-#include "texts/version_mismatch_text.h"
+#include "texts/usb_access_text.h"
 
 namespace dsptune::cli {
 
 namespace {
 
-// The rooms of the file at path, or the error naming the file and the line.
+// A venue's hosts file is a few lines a room; anything longer is no hosts file.
+constexpr size_t kMaxHostsFileSize = 1 << 20;
+
+// The rooms of the file at path, or the error naming the file and the line. Only a regular file is
+// read, so a FIFO or a device named by mistake cannot stall the command or fill its memory.
 std::optional<std::string> LoadHosts(const std::string& path, std::vector<Room>& rooms) {
-    std::ifstream in(PathFromUtf8(path), std::ios::binary);
-    if (!in) return "cannot read the hosts file " + path + ": " + SystemErrorText(errno);
-    const std::string text(std::istreambuf_iterator<char>(in), {});
-    const auto parsed = ParseHosts(text);
+    const FileRead file = ReadRegularFile(path, kMaxHostsFileSize + 1);
+    if (file.type != FileType::kRegular)
+        return "the hosts file " + path + " is " + FileTypeArticle(file.type) + ", not a file";
+    if (const int error = file.openError ? file.openError : file.readError)
+        return "cannot read the hosts file " + path + ": " + SystemErrorText(error);
+    if (file.bytes.size() > kMaxHostsFileSize) return "the hosts file " + path + " is larger than 1 MiB";
+    const auto parsed =
+        ParseHosts(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     if (!parsed)
         return path + " line " + std::to_string(parsed.failure().line) + ": " + parsed.failure().reason;
     if ((*parsed).empty()) return path + " names no processor";
@@ -44,6 +53,28 @@ std::optional<std::string> HostRooms(const std::vector<std::string>& hosts, uint
         rooms.push_back(std::move(room));
     }
     return std::nullopt;
+}
+
+constexpr const char* kNoReply = "no reply from the processor";
+
+// "the processor speaks protocol version 17 (ROWAN), this program version 20".
+std::string VersionText(const IdentityRecord& identity) {
+    return "the processor speaks protocol version " + std::to_string(identity.protocolVersion()) + " (" +
+           identity.modelName() + "), this program version " + std::to_string(kSupportedProtocol);
+}
+
+// Why a TCP connect failed, in the system's words where it gave them.
+std::string ConnectFailureText(const LinkFailure& failure) {
+    switch (failure.error) {
+        case LinkError::kUnknownHost:
+            return "unknown host (" + ResolveErrorText(failure.systemError) + ")";
+        case LinkError::kConnectTimedOut:
+            return "no answer within " + std::to_string(kTcpConnectTimeout.count()) + " s";
+        case LinkError::kNoSocket:
+            return "no socket: " + SystemErrorText(failure.systemError);
+        default:
+            return SystemErrorText(failure.systemError);
+    }
 }
 
 }  // namespace
@@ -86,6 +117,13 @@ std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& 
         }
     }
     if (!hostsFile.empty() && !hosts.empty()) return "--hosts and --host do not go together";
+    if (hosts.size() == 1) {
+        Room room;
+        if (std::string bad = ParseEndpoint(hosts[0], options.port, room); !bad.empty())
+            return "--host " + bad;
+        options.host = room.address;
+        options.port = room.port;
+    }
     if (!hostsFile.empty()) {
         if (auto bad = LoadHosts(hostsFile, options.rooms)) return bad;
     } else if (hosts.size() > 1) {
@@ -95,13 +133,14 @@ std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& 
         return "--simulate is one processor: it takes no --hosts or second --host";
     if (portGiven && options.kind != ConnectionOptions::Kind::kTcp) return "--port needs --host";
     if (jobsGiven && !options.fleet()) return "--jobs needs --hosts or several --host";
-    if (options.fleet()) options.json = std::erase(rest, std::string("--json")) > 0;
+    options.json = std::erase(rest, std::string("--json")) > 0;
     args = rest;
     return std::nullopt;
 }
 
 DeviceSession::DeviceSession(Console& console) : console_(console) {
     session_.SetEvents(this);
+    session_.SetSyncPauses(SyncPauses::kNone);  // no status poll to pause: the procedures run back to back
 }
 
 DeviceSession::~DeviceSession() {
@@ -117,14 +156,13 @@ void DeviceSession::Close() {
 
 bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
     room_ = options.room;
+    json_ = options.json;
     if (options.kind == ConnectionOptions::Kind::kTcp) {
         session_.link.networkMode = true;
         const Result<void> result = session_.ConnectTcp({options.host, options.port});
         if (result) return true;
-        const LinkFailure failure = result.failure();
-        *error = "cannot connect to " + options.host + ":" + std::to_string(options.port) +
-                 (failure.error == LinkError::kNoSocket ? std::string(": no socket")
-                                                        : ": " + SystemErrorText(failure.systemError));
+        *error = "cannot connect to " + Room{{}, options.host, options.port}.Endpoint() + ": " +
+                 ConnectFailureText(result.failure());
         return false;
     }
     if (options.kind == ConnectionOptions::Kind::kSimulated) {
@@ -132,8 +170,11 @@ bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
         simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
         session_.usb().SetHidBackend(simulatedHid_.get());
     }
-    if (session_.ConnectUsb()) return true;
-    *error = "no processor found on USB (vendor 0x2010, product 0x1031)";
+    const Result<void> result = session_.ConnectUsb();
+    if (result) return true;
+    *error = result.failure().error == LinkError::kAccessDenied
+                 ? UsbAccessText(result.failure().systemError)
+                 : "no processor found on USB (vendor 0x2010, product 0x1031)";
     return false;
 }
 
@@ -143,12 +184,13 @@ std::string DeviceSession::FailureText(const SyncOutcome& outcome) {
             return {};
         case SyncResult::kLinkLost: {
             std::lock_guard guard(lock_);
-            return hostTimeout_ ? "主机超时，网络断开!" : "the connection to the processor was lost";
+            return hostTimeout_ ? kNoReply + std::string(": the link stayed silent and was closed")
+                                : "the connection to the processor was lost";
         }
         case SyncResult::kNoAnswer:
-            return "the processor did not answer";
+            return kNoReply;
         case SyncResult::kVersionMismatch:
-            return VersionMismatchText(session_.device.identity);
+            return VersionText(session_.device.identity);
         case SyncResult::kImageIncomplete:
             return "the parameter image arrived incomplete: no whole reply for the chunks at " +
                    SyncOutcomeSubject(outcome);
@@ -173,8 +215,9 @@ bool DeviceSession::RunSynchronization(const std::function<void(Session&)>& star
     const std::optional<SyncDirection> syncDone = syncDone_;
     guard.unlock();
     if (!done || hostBusy) {
-        *error = hostBusy ? std::string("the host is busy with another client (") + kBusyMarker + ")"
-                          : "发生错误，与设备数据同步超时……";
+        *error = hostBusy ? std::string("the processor is busy with another client (") + kBusyMarker + ")"
+                          : kNoReply + std::string(" within ") +
+                                std::to_string(kSynchronizationTimeout.count()) + " s";
         Close();  // the worker sees the link gone and ends
         JoinSynchronizationWorkers(session_);
         return false;
@@ -186,7 +229,7 @@ bool DeviceSession::RunSynchronization(const std::function<void(Session&)>& star
         return false;
     }
     if (*syncDone != expected) {
-        *error = "the processor stopped answering";
+        *error = kNoReply;
         return false;
     }
     return true;
@@ -214,7 +257,7 @@ bool DeviceSession::ReadAfter(const std::function<void(Session&)>& trigger, std:
 
 bool DeviceSession::AwaitReply(std::string* error) {
     if (!session_.WaitUntilSent(kReplyWait)) {
-        *error = "the processor did not answer";
+        *error = kNoReply;
         return false;
     }
     std::lock_guard guard(lock_);

@@ -14,6 +14,7 @@
 #include "cli/command.h"
 #include "cli/console.h"
 #include "cli/hosts_file.h"
+#include "core/plugs/plug_event_queue.h"
 #include "core/state/session.h"
 #include "core/state/session_events.h"
 #include "core/state/synchronize.h"
@@ -32,14 +33,14 @@ struct ConnectionOptions {
     std::string room;  // the room's name when this processor is one of a fleet
 
     // A fleet (--hosts FILE, or several --host): the command runs on each room, jobs at a time, and
-    // prints one report, as JSON with --json.
+    // prints one report, as JSON with --json; for one processor --json asks for the data as JSON.
     std::vector<Room> rooms;
     int jobs = 16;
     bool json = false;
     bool fleet() const { return !rooms.empty(); }
 };
 
-// Takes --host, --port and --simulate out of args, and --hosts, --jobs and (with a fleet) --json.
+// Takes --host, --port, --simulate, --hosts, --jobs and --json out of args.
 // Returns an error text for a bad option or hosts file.
 std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& options);
 inline constexpr long kMaxJobs = 256;
@@ -61,6 +62,8 @@ class DeviceSession : public SessionEvents {
     Console& console() { return console_; }
     // The room's name in a fleet; empty for a single processor.
     const std::string& room() const { return room_; }
+    // The command's data goes out as JSON (--json on one processor; a fleet's rooms print text).
+    bool json() const { return json_; }
 
     // Opens the connection; on failure *error holds the one-line reason.
     bool Open(const ConnectionOptions& options, std::string* error);
@@ -86,6 +89,10 @@ class DeviceSession : public SessionEvents {
     void HostBusy() override;
     void RemoteProgress(uint8_t value) override;
     void ParameterError(const ParameterErrorReport& report) override;
+    void PlugEvent(uint8_t function, uint32_t value) override { plugEvents_.PushEvent(function, value); }
+    void PlugJob(PlugJobKind kind, uint32_t value) override { plugEvents_.PushJob(kind, value); }
+    // The plug events and jobs received, for the plug commands to wait on.
+    PlugEventQueue& plugEvents() { return plugEvents_; }
 
   private:
     // Runs one synchronisation worker and waits for its end in the expected direction.
@@ -98,6 +105,7 @@ class DeviceSession : public SessionEvents {
     // Declared before the session, which the processor's HID device serves.
     Console& console_;
     std::string room_;
+    bool json_ = false;
     std::unique_ptr<SimulatedProcessor> simulated_;
     std::unique_ptr<SimulatedHidBackend> simulatedHid_;
     std::mutex lock_;
@@ -107,6 +115,7 @@ class DeviceSession : public SessionEvents {
     bool hostBusy_ = false;
     std::optional<uint8_t> learnedKey_;
     std::string parameterError_;  // the processor's parameter-error text, shown by the command
+    PlugEventQueue plugEvents_;
     Session session_;
 };
 

@@ -1,8 +1,8 @@
 #include "cli/document.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace dsptune::cli {
 namespace {
@@ -33,26 +33,23 @@ size_t Utf8Length(const std::string& text, size_t i) {
     return length;
 }
 
-// Texts from a file or a processor need not be UTF-8: a byte outside a well-formed sequence is
-// written as the code point of its value, so the document stays valid JSON.
-std::string JsonString(const std::string& text) {
-    std::string out = "\"";
+// Texts from a file or a processor need not be UTF-8: a byte outside a well-formed sequence becomes
+// the code point of its value, so the JSON library gets valid UTF-8.
+std::string ValidUtf8(const std::string& text) {
+    std::string out;
     for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
         const size_t length = Utf8Length(text, i);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += char(c);
-        } else if (c < 0x20 || length == 0) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
+        if (length == 0) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+            ++i;
         } else {
             out.append(text, i, length);
+            i += length;
         }
-        i += std::max<size_t>(length, 1);
     }
-    return out + "\"";
+    return out;
 }
 
 }  // namespace
@@ -77,12 +74,17 @@ Node Node::Integer(long long value) {
     return node;
 }
 
-Node& Node::Add(std::string key, Node value) {
+Node& Node::Add(std::string key, Node value) & {
     members_.emplace_back(std::move(key), std::move(value));
     return *this;
 }
 
-Node& Node::Push(Node value) {
+Node& Node::Extend(Node object) & {
+    for (auto& member : object.members_) members_.push_back(std::move(member));
+    return *this;
+}
+
+Node& Node::Push(Node value) & {
     items_.push_back(std::move(value));
     return *this;
 }
@@ -141,39 +143,31 @@ std::string Node::ToText() const {
     return out;
 }
 
-void Node::WriteJson(std::string& out) const {
+nlohmann::ordered_json Node::Json() const {
     switch (kind_) {
         case Kind::kText:
-            out += JsonString(scalar_);
-            return;
-        case Kind::kNumber:
-            // JSON numbers carry no plus sign ("%+.1f" gives "+0.5" for the text form).
-            out += scalar_.front() == '+' ? scalar_.substr(1) : scalar_;
-            return;
-        case Kind::kObject:
-            out += '{';
-            for (size_t i = 0; i < members_.size(); ++i) {
-                if (i) out += ',';
-                out += JsonString(members_[i].first) + ':';
-                members_[i].second.WriteJson(out);
-            }
-            out += '}';
-            return;
-        case Kind::kArray:
-            out += '[';
-            for (size_t i = 0; i < items_.size(); ++i) {
-                if (i) out += ',';
-                items_[i].WriteJson(out);
-            }
-            out += ']';
-            return;
+            return ValidUtf8(scalar_);
+        case Kind::kNumber: {
+            if (scalar_ == "null") return nullptr;
+            if (scalar_.find_first_of(".eE") == std::string::npos) return std::stoll(scalar_);
+            return std::strtod(scalar_.c_str(), nullptr);  // the value as printed, so rounded alike
+        }
+        case Kind::kObject: {
+            nlohmann::ordered_json object = nlohmann::ordered_json::object();
+            for (const auto& [key, value] : members_) object[ValidUtf8(key)] = value.Json();
+            return object;
+        }
+        case Kind::kArray: {
+            nlohmann::ordered_json array = nlohmann::ordered_json::array();
+            for (const Node& item : items_) array.push_back(item.Json());
+            return array;
+        }
     }
+    return nullptr;
 }
 
 std::string Node::ToJson() const {
-    std::string out;
-    WriteJson(out);
-    return out + "\n";
+    return Json().dump() + "\n";
 }
 
 }  // namespace dsptune::cli

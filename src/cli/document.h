@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace dsptune::cli {
 
 class Node {
@@ -16,11 +18,24 @@ class Node {
     static Node Number(const char* format, double value);
     static Node Integer(long long value);
 
-    Node& Add(std::string key, Node value);  // object member, returns *this
-    Node& Push(Node value);                  // array item, returns *this
+    // Object member and array item; each returns *this, moved on from a temporary so that a chain
+    // built in place is never copied.
+    Node& Add(std::string key, Node value) &;
+    Node&& Add(std::string key, Node value) && { return std::move(Add(std::move(key), std::move(value))); }
+    Node& Push(Node value) &;
+    Node&& Push(Node value) && { return std::move(Push(std::move(value))); }
+    // The members of another object; returns *this.
+    Node& Extend(Node object) &;
+    Node&& Extend(Node object) && { return std::move(Extend(std::move(object))); }
 
     std::string ToText() const;
     std::string ToJson() const;
+
+    // One line per value that differs between two documents of the same shape, named by the path of
+    // keys that leads to it: "parameters: module 1, address 14: value 50 -> 60". Items of an array are
+    // named by their naming members (set, band, module, address, channel, title).
+    static void Differences(const Node& a, const Node& b, const std::string& path,
+                            std::vector<std::string>& lines);
 
   private:
     enum class Kind { kObject, kArray, kText, kNumber };
@@ -28,7 +43,7 @@ class Node {
     bool IsFlat() const;  // an object or array of scalars only: one line in text
     void WriteText(std::string& out, int indent) const;
     std::string InlineText() const;
-    void WriteJson(std::string& out) const;
+    nlohmann::ordered_json Json() const;
 
     Kind kind_;
     std::string scalar_;

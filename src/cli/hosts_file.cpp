@@ -1,5 +1,7 @@
 #include "cli/hosts_file.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 
 #include "core/platform/socket.h"
@@ -27,18 +29,64 @@ bool UsableName(std::string_view name) {
     return name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
+bool IsIpv4(std::string_view text) {
+    in_addr parsed{};
+    return inet_pton(AF_INET, std::string(text).c_str(), &parsed) == 1;
+}
+
+bool IsIpv6(std::string_view text) {
+    in6_addr parsed{};
+    return inet_pton(AF_INET6, std::string(text).c_str(), &parsed) == 1;
+}
+
+// Dot-separated labels of letters, digits and inner hyphens, not all digits (a bad IPv4 address).
+bool IsHostName(std::string_view text) {
+    if (text.empty() || text.size() > 253) return false;
+    bool letter = false;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('.', start), text.size());
+        const std::string_view label = text.substr(start, end - start);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
+        for (char c : label) {
+            if (std::isalpha(static_cast<unsigned char>(c)) || c == '-')
+                letter = true;
+            else if (!std::isdigit(static_cast<unsigned char>(c)))
+                return false;
+        }
+        start = end + 1;
+    }
+    return letter;
+}
+
 }  // namespace
 
 std::string ParseEndpoint(std::string_view text, uint16_t defaultPort, Room& room) {
-    const size_t colon = text.find(':');
-    const std::string address(text.substr(0, colon));
-    in_addr parsed{};
-    if (address.empty() || inet_pton(AF_INET, address.c_str(), &parsed) != 1)
-        return "'" + std::string(text) + "' is no IPv4 address (ADDRESS[:PORT], e.g. 192.168.1.20:30303)";
+    const std::string bad = "'" + std::string(text) +
+                            "' is no host name, IPv4 or IPv6 address (ADDRESS[:PORT], e.g. "
+                            "192.168.1.20:30303 or [fd00::20]:30303)";
+    std::string_view address = text, port;
+    bool hasPort = false;
+    if (text.starts_with('[')) {  // [IPv6] or [IPv6]:PORT
+        const size_t close = text.find(']');
+        if (close == std::string_view::npos) return bad;
+        address = text.substr(1, close - 1);
+        const std::string_view rest = text.substr(close + 1);
+        if (!rest.empty() && !rest.starts_with(':')) return bad;
+        hasPort = !rest.empty();
+        port = hasPort ? rest.substr(1) : rest;
+        if (!IsIpv6(address)) return bad;
+    } else if (std::count(text.begin(), text.end(), ':') > 1) {  // a bare IPv6 address takes no port
+        if (!IsIpv6(address)) return bad;
+    } else {
+        const size_t colon = text.find(':');
+        address = text.substr(0, colon);
+        hasPort = colon != std::string_view::npos;
+        if (hasPort) port = text.substr(colon + 1);
+        if (!IsIpv4(address) && !IsHostName(address)) return bad;
+    }
     room.address = address;
     room.port = defaultPort;
-    if (colon == std::string_view::npos) return {};
-    const std::string_view port = text.substr(colon + 1);
+    if (!hasPort) return {};
     unsigned value = 0;
     const auto [end, error] = std::from_chars(port.data(), port.data() + port.size(), value);
     if (error != std::errc() || end != port.data() + port.size() || value < 1 || value > 65535)

@@ -14,10 +14,14 @@ inline constexpr uint16_t kDefaultTcpPort = 30303;
 
 struct Room {
     std::string name;
-    std::string address;  // dotted IPv4
+    std::string address;  // a host name, an IPv4 or an IPv6 address
     uint16_t port = kDefaultTcpPort;
 
-    std::string Endpoint() const { return address + ":" + std::to_string(port); }
+    // "ADDRESS:PORT", an IPv6 address in brackets.
+    std::string Endpoint() const {
+        const bool v6 = address.find(':') != std::string::npos;
+        return (v6 ? "[" + address + "]" : address) + ":" + std::to_string(port);
+    }
     bool operator==(const Room&) const = default;
 };
 
@@ -28,7 +32,8 @@ struct HostsError {
 };
 
 // "ADDRESS" or "ADDRESS:PORT" (PORT 1..65535, defaultPort when absent) into room; an error text for
-// anything else. The address is a dotted IPv4 address, as the TCP link takes.
+// anything else. ADDRESS is a host name, an IPv4 address, or an IPv6 address: bare (no port) or in
+// brackets, "[fd00::20]:30303".
 std::string ParseEndpoint(std::string_view text, uint16_t defaultPort, Room& room);
 
 // Every room of the file in file order, or the first bad line: an unparsable one, or a name or an

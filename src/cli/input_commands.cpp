@@ -84,21 +84,22 @@ int WriteSource(const ConnectionOptions& options, const std::string& source, Wri
 int RunInput(const Args& arguments) {
     Args args = arguments;
     ConnectionOptions options;
-    if (auto bad = TakeConnectionOptions(args, options)) return Fail(std::string(kCommand) + ": " + *bad);
+    if (auto bad = TakeConnectionOptions(args, options))
+        return UsageFail(std::string(kCommand) + ": " + *bad);
     const auto json = std::find(args.begin(), args.end(), "--json");
     if (args.empty() || (args.size() == 1 && json != args.end()))
         return RunList(options, json != args.end() || options.json);
 
     const std::string& action = args[0];
     const bool select = action == "select", level = action == "level";
-    if (!select && !level) return Fail("input: unknown action '" + action + "' (try --help)");
+    if (!select && !level) return UsageFail("input: unknown action '" + action + "' (try --help)");
     if (args.size() != (select ? 2u : 3u))
-        return Fail(select ? "input: select takes SOURCE" : "input: level takes SOURCE PERCENT");
+        return UsageFail(select ? "input: select takes SOURCE" : "input: level takes SOURCE PERCENT");
     const std::string& source = args[1];
-    if (!PlausibleSource(source)) return Fail("input: SOURCE is an index 0..13 or a source's caption");
+    if (!PlausibleSource(source)) return UsageFail("input: SOURCE is an index 0..13 or a source's caption");
     if (select) return WriteSource(options, source, [](Session& s, int index) { SelectSource(s, index); });
     long percent = 0;
-    if (!ParseInteger(args[2], 0, kMaxSourceLevel, percent)) return Fail("input: PERCENT is 0..100");
+    if (!ParseInteger(args[2], 0, kMaxSourceLevel, percent)) return UsageFail("input: PERCENT is 0..100");
     return WriteSource(options, source,
                        [percent](Session& s, int index) { SetSourceLevel(s, index, int(percent)); });
 }

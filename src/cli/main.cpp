@@ -1,10 +1,6 @@
-#include <cstdio>
-#include <string>
-
 #include "cli/command.h"
-#include "cli/console.h"
+#include "cli/command_line.h"
 #include "core/platform/program_arguments.h"
-#include "core/release.h"
 
 namespace dsptune::cli {
 
@@ -70,6 +66,26 @@ constexpr const char* kInputDetails =
     "SOURCE: an index 0..13 or a caption, among the sources of the processor's model and device extras\n"
     "(the processor is read first). PERCENT 0..100.\n";
 
+constexpr const char* kFilterTextDetails =
+    "SET: 0..15 or the set's name (\"Mic A EQ\", \"Music EQ\", \"CH1 EQ\", ...). One filter per line:\n"
+    "  Filter 1: ON PK Fc 100 Hz Gain -3.0 dB Q 1.41\n"
+    "types PK, LS/LSC and HS/HSC (Gain, optional Q), LP/LPQ and HP/HPQ (optional Q), None; OFF lines and\n"
+    "None give a flat band. Line n goes to band n-1; later bands stay. A channel EQ takes 9 filters (its\n"
+    "crossover band is left to the output command). Frequencies are clamped to 20..20000 Hz, gains to\n"
+    "-15..15 dB, each with a warning; more filters than bands, or a notch (NO), fail with the line\n"
+    "number and nothing changed.\n";
+
+constexpr const char* kPlugDetails =
+    "Each action waits for the plug controller's answer (adding and removing: the plug's button held\n"
+    "3 s, twice when adding; --timeout S, default 30) and prints the prompts as they come. Learned\n"
+    "keys are kept in the plug's IR key file under --plug-folder DIR (default ~/Documents/QUILL/Plug).\n";
+
+// The options of the plug commands.
+const std::vector<CommandOption> kPlugOptions{
+    {"--timeout", "S", "wait S seconds for the plug controller's answer (default 30)"},
+    {"--plug-folder", "DIR", "the folder of the IR key files (default ~/Documents/QUILL/Plug)"},
+};
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -80,26 +96,38 @@ const std::vector<Command>& Commands() {
         {"info", "[CONNECTION]", "show the processor's model, protocol version, MCU and DSP texts and slot",
          RunInfo},
         {"read", "FILE [CONNECTION]", "read the processor's whole state and save it as a mode file", RunRead},
-        {"write", "FILE [--verify] [CONNECTION]",
+        {"write",
+         "FILE [--verify] [CONNECTION]",
          "write a mode file to the processor (a name starting m1..m4 is also stored in that slot); --verify "
          "reads the image back and compares",
-         RunWrite},
-        {"set", "MODULE ADDRESS VALUE [CONNECTION]", "set one parameter (value in its units: %, ms, ...)",
+         RunWrite,
+         nullptr,
+         {{"--verify", nullptr, "read the image back and compare"}}},
+        {"set", "MODULE ADDRESS VALUE [CONNECTION]",
+         "set one parameter (MODULE 1..14 or mic, echo, reverb, music, out1..out8, rec, exciter; VALUE in "
+         "its units: %, ms, ...)",
          RunSet},
-        {"set-band", "SET BAND CODE FREQ GAIN Q [CONNECTION]", "commit one EQ band (Hz, dB)", RunSetBand},
-        {"output", "CH SETTING VALUE... [--linked] [CONNECTION]",
-         "change one setting of output channel CH (1..8) or of the record output (rec)", RunOutput,
-         kOutputDetails},
+        {"set-band", "SET BAND TYPE FREQ GAIN Q [CONNECTION]",
+         "commit one EQ band: TYPE OFF, PEQ, LP, HP, LS, HS or a filter code 0..21; Hz, dB", RunSetBand},
+        {"output",
+         "CH SETTING VALUE... [--linked] [CONNECTION]",
+         "change one setting of output channel CH (1..8) or of the record output (rec)",
+         RunOutput,
+         kOutputDetails,
+         {{"--linked", nullptr, "apply the setting to CH's linked set"}}},
         {"room", "ACTION VALUE... [CONNECTION]", "change the room model of the speaker placement", RunRoom,
          kRoomDetails},
         {"features", "FEATURE VALUE... [CONNECTION]",
          "set the microphone bass level or the automatic music input level control", RunFeatures,
          kFeaturesDetails},
-        {"remote", "save FILE.remo | load FILE.remo | learn KEY [CONNECTION]",
+        {"remote",
+         "save FILE.remo | load FILE.remo | learn KEY [CONNECTION]",
          "save or load the processor's remote block, or learn one key of the remote (KEY 1..25 or its "
          "English "
          "caption)",
-         RunRemote, kRemoteDetails},
+         RunRemote,
+         kRemoteDetails,
+         {{"--timeout", "S", "learn: wait S seconds for the key (default 30)"}}},
         {"settings", "[--json] | KEY VALUE [KEY VALUE...] [CONNECTION]",
          "show the machine settings, or change them in one write", RunSettings, kSettingsDetails},
         {"factory-mode", "m1..m4 [CONNECTION]",
@@ -107,62 +135,37 @@ const std::vector<Command>& Commands() {
         {"input", "[--json] | select SOURCE | level SOURCE PERCENT [CONNECTION]",
          "list the music input sources with their levels (* the selected one), select one or set its level",
          RunInput, kInputDetails},
+        {"import-eq",
+         "FILTERS.txt SET [--into FILE.mode | CONNECTION]",
+         "read filter text (as room-measurement programs export it) into an EQ set of the processor, or of a "
+         "mode file with --into",
+         RunImportEq,
+         kFilterTextDetails,
+         {{"--into", "FILE.mode", "edit the EQ set of this mode file instead"}}},
+        {"export-eq", "FILE.mode SET", "print an EQ set of a mode file as filter text", RunExportEq,
+         kFilterTextDetails},
+        {"diff", "A.mode B.mode | A.mode [CONNECTION]",
+         "list every parameter that differs between two mode files, or a mode file and the processor (exit "
+         "status 0 the same, 1 different, 2 an error)",
+         RunDiff},
+        {"plugs", "[--json] [--plug-folder DIR] [CONNECTION]",
+         "synchronise the smart plugs; list node, kind, name and last value, then the six scenes", RunPlugs,
+         nullptr, kPlugOptions},
+        {"plug",
+         "NODE on|off|LEVEL|send KEY|learn KEY | add switch|dimmer NAME | remove [--timeout S] [CONNECTION]",
+         "switch or dim a plug (LEVEL 0..99), transmit or learn its infrared KEY 0..31, add or remove a plug",
+         RunPlug, kPlugDetails, kPlugOptions},
+        {"scene", "N [run] [--json] [CONNECTION]",
+         "show scene N (0..5: TV, Movie, Karaoke, Music, PowerON, "
+         "PowerOFF) as the editor lists it, or run it",
+         RunScene, nullptr, kPlugOptions},
     };
     return commands;
 }
 
-int Fail(const std::string& message) {
-    std::fprintf(stderr, "dsptune-cli: %s\n", OneLine(message).c_str());
-    return 1;
-}
-
-bool WantsHelp(const Args& args) {
-    for (const std::string& a : args)
-        if (a == "--help" || a == "-h") return true;
-    return false;
-}
-
-int PrintHelp(const Command& command) {
-    std::printf("usage: dsptune-cli %s %s\n  %s\n", command.name, command.usage, command.summary);
-    if (std::string(command.usage).find("CONNECTION") != std::string::npos)
-        std::printf(
-            "CONNECTION: USB by default; --host ADDR [--port N] for TCP (port 30303 unless given);\n"
-            "  --simulate for the built-in simulated processor; --hosts FILE (NAME ADDRESS[:PORT] a line)\n"
-            "  or several --host ADDR[:PORT] for many processors at once, --jobs N at a time (default\n"
-            "  16), one report line per room, --json for the report as JSON; read then takes a folder\n");
-    if (command.details) std::printf("%s", command.details);
-    return 0;
-}
-
-namespace {
-
-int PrintOverview() {
-    std::printf("usage: dsptune-cli COMMAND [ARGS]\n\ncommands:\n");
-    for (const Command& c : Commands())
-        std::printf("  %-13s %s\n  %-13s   %s\n", c.name, c.usage, "", c.summary);
-    std::printf("\n'dsptune-cli COMMAND --help' describes one command; --version prints the version.\n");
-    return 0;
-}
-
-}  // namespace
 }  // namespace dsptune::cli
 
-int main(int systemArgc, char** systemArgv) {
-    using namespace dsptune::cli;
-    dsptune::ProgramArguments arguments(systemArgc, systemArgv);
-    const int argc = arguments.argc();
-    char** const argv = arguments.argv();
-    if (argc < 2) return Fail("no command given (try --help)");
-    const std::string name = argv[1];
-    if (name == "--help" || name == "-h" || name == "help") return PrintOverview();
-    if (name == "--version") {
-        std::printf("dsptune-cli %s\n", dsptune::kVersion);
-        return 0;
-    }
-    const Args args(argv + 2, argv + argc);
-    for (const Command& command : Commands()) {
-        if (name != command.name) continue;
-        return WantsHelp(args) ? PrintHelp(command) : command.run(args);
-    }
-    return Fail("unknown command '" + name + "' (try --help)");
+int main(int argc, char** argv) {
+    dsptune::ProgramArguments arguments(argc, argv);
+    return dsptune::cli::RunCommandLine(arguments.argc(), arguments.argv());
 }

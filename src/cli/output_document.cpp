@@ -16,8 +16,6 @@
 namespace dsptune::cli {
 namespace {
 
-constexpr int kEnglish = 1;
-
 Node OnOff(bool on) {
     return Node::Text(on ? "on" : "off");
 }

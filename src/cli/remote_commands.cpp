@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "cli/device_command.h"
+#include "cli/file_errors.h"
 #include "core/settings/remote_block.h"
 #include "core/settings/remote_file.h"
 #include "core/settings/remote_keys.h"
 #include "core/state/session.h"
-#include "texts/remote_file_text.h"
 
 namespace dsptune::cli {
 namespace {
@@ -28,7 +28,7 @@ int Save(const ConnectionOptions& options, const std::string& file) {
         Console& console = session.console();
         if (std::string error; !ReadBlock(session, &error)) return console.Fail("remote save: " + error);
         const auto saved = SaveRemoteFile(session.core().device.remote, path);
-        return saved ? 0 : console.Fail(RemoteFileErrorText(saved.failure()));
+        return saved ? 0 : console.Fail(FileErrorText(saved.failure()));
     });
 }
 
@@ -37,7 +37,7 @@ int Load(const ConnectionOptions& options, const std::string& file) {
     const std::string path = WithRemoteExtension(file);
     RemoteBlock bytes{};
     const auto loaded = LoadRemoteFile(bytes, path);
-    if (!loaded) return Fail(RemoteFileErrorText(loaded.failure()));
+    if (!loaded) return Fail(FileErrorText(loaded.failure()));
     const size_t count = *loaded;
     return OnDevice(options, FirstStep::kIdentity, [&](DeviceSession& session) {
         RemoteBlock& block = session.core().device.remote;
@@ -92,18 +92,18 @@ bool TakeTimeout(Args& args, long& seconds) {
 int RunRemote(const Args& args) {
     Args rest = args;
     ConnectionOptions options;
-    if (auto bad = TakeConnectionOptions(rest, options)) return Fail("remote: " + *bad);
+    if (auto bad = TakeConnectionOptions(rest, options)) return UsageFail("remote: " + *bad);
     long seconds = kDefaultLearnSeconds;
-    if (!TakeTimeout(rest, seconds)) return Fail("remote: --timeout is SECONDS 1..3600");
-    if (rest.empty()) return Fail("remote: expected save, load or learn (try --help)");
+    if (!TakeTimeout(rest, seconds)) return UsageFail("remote: --timeout is SECONDS 1..3600");
+    if (rest.empty()) return UsageFail("remote: expected save, load or learn (try --help)");
     const std::string& action = rest[0];
     if (action != "save" && action != "load" && action != "learn")
-        return Fail("remote: unknown action '" + action + "' (try --help)");
-    if (rest.size() != 2) return Fail("remote " + action + ": expected one argument (try --help)");
+        return UsageFail("remote: unknown action '" + action + "' (try --help)");
+    if (rest.size() != 2) return UsageFail("remote " + action + ": expected one argument (try --help)");
     if (action == "save") return Save(options, rest[1]);
     if (action == "load") return Load(options, rest[1]);
     const RemoteKey* key = ParseKey(rest[1]);
-    if (!key) return Fail("remote learn: KEY is 1..25 or a key's English caption (try --help)");
+    if (!key) return UsageFail("remote learn: KEY is 1..25 or a key's English caption (try --help)");
     return Learn(options, *key, seconds);
 }
 

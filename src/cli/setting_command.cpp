@@ -8,10 +8,10 @@ namespace dsptune::cli {
 
 int RunSettingCommand(const char* command, Args args, const SettingParser& parse) {
     ConnectionOptions options;
-    if (auto bad = TakeConnectionOptions(args, options)) return Fail(std::string(command) + ": " + *bad);
+    if (auto bad = TakeConnectionOptions(args, options)) return UsageFail(std::string(command) + ": " + *bad);
     SessionWrite write;
     if (const std::string bad = parse(args, write); !bad.empty())
-        return Fail(std::string(command) + ": " + bad);
+        return UsageFail(std::string(command) + ": " + bad);
     return OnDevice(options, FirstStep::kFullRead, [&](DeviceSession& session) {
         write(session.core());
         return AwaitWrites(session);

@@ -170,11 +170,12 @@ bool ReadRecord(DeviceSession& session, std::string* error) {
 int RunSettings(const Args& arguments) {
     Args args = arguments;
     ConnectionOptions options;
-    if (auto bad = TakeConnectionOptions(args, options)) return Fail("settings: " + *bad);
+    if (auto bad = TakeConnectionOptions(args, options)) return UsageFail("settings: " + *bad);
     const bool json = std::erase(args, std::string("--json")) > 0 || options.json;
     Changes changes;
-    if (const std::string bad = ParseChanges(args, changes); !bad.empty()) return Fail("settings: " + bad);
-    if (json && !args.empty()) return Fail("settings: --json only shows the settings");
+    if (const std::string bad = ParseChanges(args, changes); !bad.empty())
+        return UsageFail("settings: " + bad);
+    if (json && !args.empty()) return UsageFail("settings: --json only shows the settings");
     return OnDevice(options, FirstStep::kIdentity, [&](DeviceSession& session) {
         std::string error;
         Console& console = session.console();
@@ -195,9 +196,9 @@ int RunSettings(const Args& arguments) {
 int RunFactoryMode(const Args& arguments) {
     Args args = arguments;
     ConnectionOptions options;
-    if (auto bad = TakeConnectionOptions(args, options)) return Fail("factory-mode: " + *bad);
+    if (auto bad = TakeConnectionOptions(args, options)) return UsageFail("factory-mode: " + *bad);
     const int slot = args.size() == 1 ? IndexOf(args[0], kSlotNames) : -1;
-    if (slot < 0) return Fail("factory-mode: expected the slot m1..m4");
+    if (slot < 0) return UsageFail("factory-mode: expected the slot m1..m4");
     return OnDevice(options, FirstStep::kIdentity, [&](DeviceSession& session) {
         std::string error;
         const bool read = session.ReadAfter(

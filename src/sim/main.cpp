@@ -1,8 +1,8 @@
 // dsptune-sim: the simulated processor on a TCP port.
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "core/link/tcp_transport.h"
@@ -20,34 +20,13 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 constexpr size_t kMaxModelName = 58;  // what one reply carries
-constexpr unsigned long kMaxRecord = 1000000;
-
-constexpr char kUsage[] =
-    "usage: dsptune-sim [--port N] [--bind ADDR] [--model NAME] [--protocol-version V] [--seed S]\n"
-    "                   [--extras HEX] [--record N]\n"
-    "       dsptune-sim --version\n"
-    "A simulated processor serving one TCP client at a time.\n"
-    "  --port N              TCP port (default 30303; 0 picks a free port)\n"
-    "  --bind ADDR           IPv4 address to listen on (default 127.0.0.1)\n"
-    "  --model NAME          model name the processor reports (default ROWAN)\n"
-    "  --protocol-version V  protocol version it reports, 0..255 (default 20)\n"
-    "  --extras HEX          the six device extras as hex digits, e.g. 5502080000 (default all 0)\n"
-    "  --seed S              seed of the moving status report (default 1)\n"
-    "  --record N            keep the last N payloads received and print them when stopped\n"
-    "                        (default 0: nothing is kept)\n"
-    "Stops on SIGINT or SIGTERM.\n";
+constexpr size_t kMaxRecord = 1000000;
 
 struct Arguments {
     dsptune::SimOptions options{.recordLimit = 0};
     std::string bind = "127.0.0.1";
     uint16_t port = dsptune::kDefaultTcpPort;
 };
-
-bool ParseNumber(std::string_view text, unsigned long max, unsigned long& value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
-    value = std::strtoul(std::string(text).c_str(), nullptr, 10);
-    return value <= max && text.size() <= 10;
-}
 
 int UsageError(const std::string& message) {
     std::fprintf(stderr, "dsptune-sim: %s (try --help)\n", message.c_str());
@@ -56,49 +35,47 @@ int UsageError(const std::string& message) {
 
 // Returns -1 when the arguments are good, otherwise the exit code.
 int Parse(int argc, char** argv, Arguments& args) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view name = argv[i];
-        if (name == "--help" || name == "-h") {
-            std::fputs(kUsage, stdout);
-            return kExitOk;
-        }
-        if (name == "--version") {
-            std::printf("dsptune-sim %s\n", dsptune::kVersion);
-            return kExitOk;
-        }
-        if (i + 1 >= argc)
-            return UsageError(name.starts_with("--") ? "missing value for " + std::string(name)
-                                                     : "unknown argument " + std::string(name));
-        const std::string_view value = argv[++i];
-        unsigned long number = 0;
-        if (name == "--port") {
-            if (!ParseNumber(value, 65535, number)) return UsageError("bad port " + std::string(value));
-            args.port = uint16_t(number);
-        } else if (name == "--bind") {
-            args.bind = value;
-        } else if (name == "--model") {
-            if (value.empty() || value.size() > kMaxModelName)
-                return UsageError("model name must have 1.." + std::to_string(kMaxModelName) + " characters");
-            args.options.model = value;
-        } else if (name == "--protocol-version") {
-            if (!ParseNumber(value, 255, number))
-                return UsageError("bad protocol version " + std::string(value));
-            args.options.protocolVersion = uint32_t(number);
-        } else if (name == "--extras") {
-            const auto extras = dsptune::ParseSimExtras(value);
-            if (!extras) return UsageError("extras must be 2..12 hex digits, two per byte");
-            args.options.extras = *extras;
-        } else if (name == "--seed") {
-            if (!ParseNumber(value, 0xFFFFFFFFul, number))
-                return UsageError("bad seed " + std::string(value));
-            args.options.seed = uint32_t(number);
-        } else if (name == "--record") {
-            if (!ParseNumber(value, kMaxRecord, number))
-                return UsageError("bad record size " + std::string(value));
-            args.options.recordLimit = size_t(number);
-        } else {
-            return UsageError("unknown argument " + std::string(name));
-        }
+    CLI::App app("A simulated processor serving one TCP client at a time. Stops on SIGINT or SIGTERM.",
+                 "dsptune-sim");
+    bool version = false;
+    std::string model, extras;
+    app.add_flag("--version", version, "print the version");
+    app.add_option("--port", args.port, "TCP port (default 30303; 0 picks a free port)");
+    app.add_option("--bind", args.bind, "IPv4 address to listen on (default 127.0.0.1)");
+    app.add_option("--model", model, "model name the processor reports (default ROWAN)")
+        ->check(CLI::Validator(
+            [](std::string& name) {
+                return name.empty() || name.size() > kMaxModelName
+                           ? "model name must have 1.." + std::to_string(kMaxModelName) + " characters"
+                           : std::string();
+            },
+            "NAME"));
+    app.add_option("--protocol-version", args.options.protocolVersion,
+                   "protocol version it reports, 0..255 (default 20)")
+        ->check(CLI::Range(0, 255));
+    app.add_option("--extras", extras,
+                   "the six device extras as hex digits, e.g. 5502080000 (default all 0)");
+    app.add_option("--seed", args.options.seed, "seed of the moving status report (default 1)");
+    app.add_option("--record", args.options.recordLimit,
+                   "keep the last N payloads received and print them when stopped (default 0: none)")
+        ->check(CLI::Range(size_t(0), kMaxRecord));
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::fputs(app.help().c_str(), stdout);
+        return kExitOk;
+    } catch (const CLI::ParseError& error) {
+        return UsageError(error.what());
+    }
+    if (version) {
+        std::printf("dsptune-sim %s\n", dsptune::kVersion);
+        return kExitOk;
+    }
+    if (!model.empty()) args.options.model = model;
+    if (!extras.empty()) {
+        const auto parsed = dsptune::ParseSimExtras(extras);
+        if (!parsed) return UsageError("extras must be 2..12 hex digits, two per byte");
+        args.options.extras = *parsed;
     }
     return -1;
 }
@@ -120,8 +97,8 @@ std::string StartFailureText(const dsptune::ServerStartFailure& failure, const A
 }  // namespace
 
 int main(int argc, char** argv) {
-    dsptune::ProgramArguments arguments(argc, argv);
     Arguments args;
+    dsptune::ProgramArguments arguments(argc, argv);
     if (const int code = Parse(arguments.argc(), arguments.argv(), args); code >= 0) return code;
 
     // Made before the server's threads, which must leave the stop signals to it.

@@ -14,13 +14,20 @@ TEST(HostsFile, RoomsInFileOrderWithCommentsBlankLinesAndPorts) {
         "  room-02\t192.168.1.22:4000   # the corner room\r\n"
         "lobby 10.0.0.5:30303\n"
         "   \n"
-        "bar 192.168.1.21:30304");
+        "bar 192.168.1.21:30304\n"
+        "office dsp-7.venue.example:4001\n"
+        "v6 fd00::20\n"
+        "v6-port [fd00::21]:4002");
     ASSERT_TRUE(rooms);
     const std::vector<Room> expected = {{"room-01", "192.168.1.21", 30303},
                                         {"room-02", "192.168.1.22", 4000},
                                         {"lobby", "10.0.0.5", 30303},
-                                        {"bar", "192.168.1.21", 30304}};
+                                        {"bar", "192.168.1.21", 30304},
+                                        {"office", "dsp-7.venue.example", 4001},
+                                        {"v6", "fd00::20", 30303},
+                                        {"v6-port", "fd00::21", 4002}};
     EXPECT_EQ(*rooms, expected);
+    EXPECT_EQ((*rooms)[6].Endpoint(), "[fd00::21]:4002");
 }
 
 TEST(HostsFile, NothingButCommentsNamesNoRoom) {
@@ -32,6 +39,11 @@ TEST(HostsFile, NothingButCommentsNamesNoRoom) {
 }
 
 TEST(HostsFile, TheFirstBadLineIsNamedWithItsNumber) {
+    const auto kNoAddress = [](const std::string& text) {
+        return "'" + text +
+               "' is no host name, IPv4 or IPv6 address (ADDRESS[:PORT], e.g. 192.168.1.20:30303 or "
+               "[fd00::20]:30303)";
+    };
     const struct {
         const char* text;
         HostsError error;
@@ -39,11 +51,13 @@ TEST(HostsFile, TheFirstBadLineIsNamedWithItsNumber) {
         {"a 10.0.0.1\nb\n", {2, "expected NAME ADDRESS[:PORT]"}},
         {"a 10.0.0.1 extra\n", {1, "expected NAME ADDRESS[:PORT]"}},
         {"# x\n\na 10.0.0.256\n",
-         {3, "'10.0.0.256' is no IPv4 address (ADDRESS[:PORT], e.g. 192.168.1.20:30303)"}},
-        {"a host.example\n",
-         {1, "'host.example' is no IPv4 address (ADDRESS[:PORT], e.g. 192.168.1.20:30303)"}},
-        {"a [::1]:30303\n",
-         {1, "'[::1]:30303' is no IPv4 address (ADDRESS[:PORT], e.g. 192.168.1.20:30303)"}},
+         {3, kNoAddress("10.0.0.256")}},
+        {"a host_1.example\n", {1, kNoAddress("host_1.example")}},
+        {"a [::1\n", {1, kNoAddress("[::1")}},
+        {"a [::1]30303\n", {1, kNoAddress("[::1]30303")}},
+        {"a [10.0.0.1]\n", {1, kNoAddress("[10.0.0.1]")}},
+        {"a fd00::zz\n", {1, kNoAddress("fd00::zz")}},
+        {"a -lobby.example\n", {1, kNoAddress("-lobby.example")}},
         {"a 10.0.0.1:0\n", {1, "bad port '0' (1..65535)"}},
         {"a 10.0.0.1:65536\n", {1, "bad port '65536' (1..65535)"}},
         {"a 10.0.0.1:\n", {1, "bad port '' (1..65535)"}},

@@ -90,7 +90,7 @@ TEST_F(EndToEndCliServed, WriteOfAnUnloadableFileFailsBeforeConnecting) {
         std::string path;
         std::string text;
     } cases[] = {
-        {missing, "Can't write to file: " + missing + " Probaby it is write protected."},
+        {missing, "cannot open " + missing + ": No such file or directory"},
         {other, "Mode file version not support!"},
     };
     for (const auto& c : cases) {

@@ -2,6 +2,7 @@
 // loopback TCP, two of them silent and one busy with another client; and the fleet options refused
 // before anything is sent.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,8 +20,8 @@ namespace {
 constexpr size_t kRooms = 24;
 constexpr size_t kSilent[] = {4, 17};
 constexpr size_t kBusy = 9;
-constexpr const char* kSilentError = "failed: the processor did not answer";
-constexpr const char* kBusyError = "failed: the host is busy with another client (ISCONNECTED)";
+constexpr const char* kSilentError = "failed: no reply from the processor";
+constexpr const char* kBusyError = "failed: the processor is busy with another client (ISCONNECTED)";
 
 std::string RoomName(size_t i) {
     return (i < 9 ? "room-0" : "room-") + std::to_string(i + 1);
@@ -122,11 +123,12 @@ TEST_F(CliFleet, BackUpWriteToAllAndReadBackWithThreeRoomsFailing) {
     EXPECT_EQ(json.status, 1) << json.err;
     EXPECT_TRUE(JsonCheck::Valid(json.out)) << json.out;
     EXPECT_NE(json.out.find("\"ok\":21,\"failed\":3"), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find(
-                  "\"name\":\"room-10\",\"address\":\"127.0.0.1\",\"port\":" +
-                  std::to_string(venue.hosts[kBusy]->server.port()) +
-                  ",\"status\":\"failed\",\"error\":\"the host is busy with another client (ISCONNECTED)\""),
-              std::string::npos)
+    EXPECT_NE(
+        json.out.find(
+            "\"name\":\"room-10\",\"address\":\"127.0.0.1\",\"port\":" +
+            std::to_string(venue.hosts[kBusy]->server.port()) +
+            ",\"status\":\"failed\",\"error\":\"the processor is busy with another client (ISCONNECTED)\""),
+        std::string::npos)
         << json.out;
     for (size_t i = 0; i < kRooms; ++i)
         if (!venue.Failing(i)) {
@@ -161,6 +163,8 @@ TEST_F(CliFleet, BadFleetOptionsFailBeforeConnecting) {
     const std::string duplicate = file("duplicate.hosts", "a 127.0.0.1:" + port + "\n# b\na 127.0.0.1:1\n");
     const std::string unparsable = file("unparsable.hosts", "a 127.0.0.1:" + port + "\nb 127.0.0.1:0\n");
     const std::string empty = file("empty.hosts", "# nothing yet\n");
+    const std::string fifo = (dir / "fifo.hosts").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         std::vector<std::string> args;
         std::string error;
@@ -175,6 +179,9 @@ TEST_F(CliFleet, BadFleetOptionsFailBeforeConnecting) {
          "--jobs needs --hosts or several --host"},
         {{"info", "--host", "127.0.0.1:" + port, "--host", "127.0.0.1:" + port}, "is given twice"},
         {{"set", "1", "14", "100", "--hosts", (dir / "missing").string()}, "cannot read the hosts file"},
+        // Read as a file, a FIFO would block the command and a device node fill its memory.
+        {{"info", "--hosts", fifo}, "the hosts file " + fifo + " is a FIFO, not a file"},
+        {{"info", "--hosts", "/dev/zero"}, "the hosts file /dev/zero is a character device, not a file"},
     };
     for (const auto& c : cases) {
         const ProgramResult result = RunProgram(kCli, c.args);

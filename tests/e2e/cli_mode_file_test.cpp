@@ -58,7 +58,7 @@ TEST_F(CliModeFile, DecodeOfAForeignModelNameWritesValidJson) {
 
     auto json = RunProgram(kCli, {"decode", file, "--json"});
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_NE(json.out.find("\"model\":\"\\u00c3(\xE4\xB8\xADwn\""), std::string::npos)
+    EXPECT_NE(json.out.find("\"model\":\"\xC3\x83(\xE4\xB8\xADwn\""), std::string::npos)
         << json.out.substr(0, 200);
     const std::string record = "\"module\":13,\"address\":10,\"type\":0,\"words\":[";
     const size_t words = json.out.find(record);
@@ -97,12 +97,12 @@ TEST_F(CliModeFile, FilesThatAreNoModeFilesAreRefusedInOneLine) {
              damaged},
         {{"decode", twice}, "Mode file is too long: 7156 bytes, a mode file has 3578: " + twice},
         {{"write", twice}, "Mode file is too long: 7156 bytes, a mode file has 3578: " + twice},
-        {{"decode", folder}, "Can't load " + folder + ": it is a directory, not a mode file"},
-        {{"write", folder}, "Can't load " + folder + ": it is a directory, not a mode file"},
-        {{"decode", fifo}, "Can't load " + fifo + ": it is a FIFO, not a mode file"},
-        {{"write", fifo}, "Can't load " + fifo + ": it is a FIFO, not a mode file"},
-        {{"default-mode", fifo}, "Can't save over " + fifo + ": it is a FIFO, not a regular file"},
-        {{"default-mode", folder}, "Can't save over " + folder + ": it is a directory, not a regular file"},
+        {{"decode", folder}, "cannot load " + folder + ": it is a directory, not a mode file"},
+        {{"write", folder}, "cannot load " + folder + ": it is a directory, not a mode file"},
+        {{"decode", fifo}, "cannot load " + fifo + ": it is a FIFO, not a mode file"},
+        {{"write", fifo}, "cannot load " + fifo + ": it is a FIFO, not a mode file"},
+        {{"default-mode", fifo}, "cannot save over " + fifo + ": it is a FIFO, not a regular file"},
+        {{"default-mode", folder}, "cannot save over " + folder + ": it is a directory, not a regular file"},
     };
     size_t waiting = 0;
     for (const auto& c : cases) {
@@ -132,16 +132,15 @@ TEST_F(CliModeFile, ErrorsAreOneLineAndNonZero) {
         std::string message;
     };
     const Case cases[] = {
-        {{"decode", missing}, "Can't write to file: " + missing + " Probaby it is write protected."},
+        {{"decode", missing}, "cannot open " + missing + ": No such file or directory"},
         {{"decode", wrong}, "Mode file version not support!"},
         {{"decode"}, "needs a FILE"},
         {{"default-mode"}, "exactly one FILE"},
-        {{"default-mode", noFolder},
-         "Errcode=2,Can't write to file: " + noFolder + " Probaby it is write protected."},
+        {{"default-mode", noFolder}, "cannot write " + noFolder + ": No such file or directory"},
         {{"frobnicate"}, "unknown command"},
         {{}, "no command given"},
         // arguments are checked before any connection is tried
-        {{"set", "1", "300", "5"}, "set: MODULE is 1..14, ADDRESS 0..255"},
+        {{"set", "1", "300", "5"}, "set: ADDRESS is 0..255"},
         {{"set", "4", "21", "2"}, "is not a single-value parameter"},
         {{"set-band", "0", "15", "1", "1000", "0", "1"}, "set-band: BAND is 0..14 for set 0"},
     };

@@ -115,11 +115,12 @@ TEST_F(CliRemote, BadArgumentsAndFilesAreRefusedBeforeConnecting) {
          "dsptune-cli: remote learn: KEY is 1..25 or a key's English caption (try --help)\n"},
         {{"remote", "learn", "1", "--timeout", "0"}, "dsptune-cli: remote: --timeout is SECONDS 1..3600\n"},
         {{"remote", "load", missing},
-         "dsptune-cli: Can't write to file: " + missing + " Probaby it is write protected.\n"},
+         "dsptune-cli: cannot open " + missing + ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const ProgramResult result = Run(c.args);
-        EXPECT_EQ(result.status, 1) << c.args.back();
+        // A wrong command line is status 2, a file that cannot be read a failure.
+        EXPECT_EQ(result.status, c.args.back() == missing ? 1 : 2) << c.args.back();
         EXPECT_EQ(result.err, c.err) << c.args.back();
         EXPECT_TRUE(processor.Received().empty()) << c.args.back();
     }

@@ -168,10 +168,12 @@ TEST_F(EndToEndCli, FailedReadsSayWhatWentWrong) {
         uint16_t port;
         const char* error;
     } cases[] = {
-        {"silent", silentHost.port(), "the processor did not answer"},
+        {"silent", silentHost.port(), "no reply from the processor"},
         {"drops the line", droppingHost.port(), "the connection to the processor was lost"},
-        {"another protocol version", olderHost.port(), "E:ROWAN_11 通信版本不匹配!"},
-        {"busy with another client", busyHost.port(), "ISCONNECTED"},
+        {"another protocol version", olderHost.port(),
+         "the processor speaks protocol version 17 (ROWAN), this program version 20"},
+        {"busy with another client", busyHost.port(),
+         "the processor is busy with another client (ISCONNECTED)"},
     };
     std::vector<std::future<ProgramResult>> runs;
     for (const auto& c : cases) {
@@ -183,8 +185,8 @@ TEST_F(EndToEndCli, FailedReadsSayWhatWentWrong) {
         const ProgramResult result = runs[i].get();
         EXPECT_NE(result.status, 0);
         EXPECT_NE(result.err.find(cases[i].error), std::string::npos) << result.err;
-        if (std::string(cases[i].error).find("通信版本") == std::string::npos) {
-            EXPECT_EQ(result.err.find("通信版本不匹配"), std::string::npos) << result.err;
+        if (std::string(cases[i].error).find("protocol version") == std::string::npos) {
+            EXPECT_EQ(result.err.find("protocol version"), std::string::npos) << result.err;
         }
     }
     close(firstClient);
@@ -209,8 +211,10 @@ TEST_F(EndToEndCli, SetAndSetBandCheckTheVersionAndFailOnAParameterError) {
         std::vector<std::string> args;
         const char* error;
     } cases[] = {
-        {"set on version 17", older, set, "E:ROWAN_11 通信版本不匹配!"},
-        {"set-band on version 17", older, setBand, "E:ROWAN_11 通信版本不匹配!"},
+        {"set on version 17", older, set,
+         "the processor speaks protocol version 17 (ROWAN), this program version 20"},
+        {"set-band on version 17", older, setBand,
+         "the processor speaks protocol version 17 (ROWAN), this program version 20"},
         {"set refused", refuseDspWrites, set, "参数错误,代码0x:1A"},
         {"set-band refused", refuseDspWrites, setBand, "参数错误,代码0x:1A"},
     };
@@ -225,7 +229,7 @@ TEST_F(EndToEndCli, SetAndSetBandCheckTheVersionAndFailOnAParameterError) {
         ASSERT_GE(received.size(), 4u);
         EXPECT_EQ(std::vector<Bytes>(received.begin(), received.begin() + 4), IdentityRequests());
         // Another protocol version: two identity rounds, nothing written.
-        if (std::string(c.error).find("通信版本") != std::string::npos) {
+        if (std::string(c.error).find("protocol version") != std::string::npos) {
             EXPECT_EQ(Count(received, op::kDspWrite), 0u);
             EXPECT_EQ(Count(received, op::kEqBlockWrite), 0u);
         }

@@ -117,7 +117,7 @@ TEST_F(CliSettings, BadArgumentsAreRefusedBeforeConnecting) {
     };
     for (const auto& c : cases) {
         const ProgramResult result = Run(c.args);
-        EXPECT_EQ(result.status, 1) << c.message;
+        EXPECT_EQ(result.status, 2) << c.message;
         EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
         EXPECT_TRUE(processor.Received().empty()) << c.message;
     }

@@ -121,6 +121,7 @@ class SimProcess {
 
     // The port it listens on, 0 when it did not come up.
     uint16_t port() const { return port_; }
+    pid_t pid() const { return pid_; }
 
   private:
     pid_t pid_ = -1;

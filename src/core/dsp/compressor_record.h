@@ -10,6 +10,7 @@ struct CompressorSettings {
     float ratio = 1;      // x:1
     float attack = 1;     // ms
     float release = 1;    // ms
+    bool operator==(const CompressorSettings&) const = default;
 };
 
 // Words 0..6 as float bits: threshold, 0, 1 - 1/ratio, 20, 0.05, attack and release coefficients.

@@ -15,6 +15,7 @@ class Expected {
 
     explicit operator bool() const { return state_.index() == 0; }
     const T& operator*() const { return std::get<0>(state_); }
+    const T* operator->() const { return &std::get<0>(state_); }
     T value_or(T other) const { return *this ? **this : other; }
     const Failure& failure() const { return std::get<1>(state_); }
 

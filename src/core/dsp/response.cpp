@@ -20,6 +20,7 @@ DisplayAxis BuildDisplayAxis() {
         const double s = std::sin(std::numbers::pi * f / kDeviceSampleRate);
         axis.freqHz[size_t(i)] = f;
         axis.phi[size_t(i)] = s * s;
+        axis.phi2[size_t(i)] = s * s * (s * s);
     }
     return axis;
 }
@@ -34,6 +35,25 @@ size_t MarkerPoint(double freqHz, int plotWidth) {
     return size_t(std::min(index, kDisplayPoints - 1));
 }
 
+// |H|^2 of a biquad written in phi = sin^2(pi f / fs): numerator and denominator are quadratics in phi.
+struct PowerTerms {
+    double n0, n1, n2, d0, d1, d2;
+
+    explicit PowerTerms(const BiquadCoefficients& k)
+        : n0((k.b0 + k.b1 + k.b2) * (k.b0 + k.b1 + k.b2)),
+          n1(-4 * (k.b0 * k.b1 + 4 * k.b0 * k.b2 + k.b1 * k.b2)),
+          n2(16 * k.b0 * k.b2),
+          d0((1 + k.a1 + k.a2) * (1 + k.a1 + k.a2)),
+          d1(-4 * (k.a1 + 4 * k.a2 + k.a1 * k.a2)),
+          d2(16 * k.a2) {}
+    double Numerator(double phi, double phi2) const { return n0 + n1 * phi + n2 * phi2; }
+    double Denominator(double phi, double phi2) const { return d0 + d1 * phi + d2 * phi2; }
+};
+
+// The most bands whose |H|^2 are multiplied before their logarithm is taken: the products of
+// numerators and denominators stay far inside the range of a double even in the deepest stop bands.
+constexpr int kBandsPerLogarithm = 8;
+
 }  // namespace
 
 const DisplayAxis& GetDisplayAxis() {
@@ -42,12 +62,9 @@ const DisplayAxis& GetDisplayAxis() {
 }
 
 double biquad_magnitude_db(const BiquadCoefficients& k, double phi) {
-    const double b0 = k.b0, b1 = k.b1, b2 = k.b2, a1 = k.a1, a2 = k.a2;
+    const PowerTerms terms(k);
     const double phi2 = phi * phi;
-    const double num =
-        (b0 + b1 + b2) * (b0 + b1 + b2) - 4 * (b0 * b1 + 4 * b0 * b2 + b1 * b2) * phi + 16 * b0 * b2 * phi2;
-    const double den = (1 + a1 + a2) * (1 + a1 + a2) - 4 * (a1 + 4 * a2 + a1 * a2) * phi + 16 * a2 * phi2;
-    return 10 * std::log10(num) - 10 * std::log10(den);
+    return 10 * std::log10(terms.Numerator(phi, phi2)) - 10 * std::log10(terms.Denominator(phi, phi2));
 }
 
 std::optional<ResponseCurve> band_response(int code, double gainDb, double freqHz, double q, int plotWidth) {
@@ -76,16 +93,40 @@ std::vector<EqBandRecord> ReadSetRecords(std::span<const uint8_t> eqBlock, int s
 ResponseCurve total_response(int set, std::span<const EqBandRecord> records, int plotWidth) {
     ResponseCurve total{};
     if (!IsEqSet(set)) return total;
+    const DisplayAxis& axis = GetDisplayAxis();
+    std::array<double, kDisplayPoints> db{}, numerator, denominator;
+    numerator.fill(1);
+    denominator.fill(1);
+    int multiplied = 0;
+    const auto takeLogarithm = [&] {
+        for (size_t i = 0; i < db.size(); ++i) {
+            db[i] += 10 * std::log10(numerator[i] / denominator[i]);
+            numerator[i] = denominator[i] = 1;
+        }
+        multiplied = 0;
+    };
     const size_t count = std::min(records.size(), size_t(kEqSets[size_t(set)].bands));
     for (size_t band = 0; band < count; ++band) {
         const EqBandRecord& r = records[band];
+        if (r.code == kFilterOff) continue;
         const bool linkedSection =
             IsChannelSet(set) && band > kCompositeMaster && band <= kCompositeMaster + kCompositeSections;
         const double freqHz = linkedSection ? records[kCompositeMaster].freqHz : r.freqHz;
-        const auto curve = band_response(r.code, r.gainDb, freqHz, r.q, plotWidth);
-        if (!curve) continue;
-        for (size_t i = 0; i < total.size(); ++i) total[i] += (*curve)[i];
+        const BiquadCoefficients k = compute_biquad(r.code, r.gainDb, freqHz, r.q, kDeviceSampleRate);
+        const PowerTerms terms(k);
+        for (size_t i = 0; i < db.size(); ++i) {
+            numerator[i] *= terms.Numerator(axis.phi[i], axis.phi2[i]);
+            denominator[i] *= terms.Denominator(axis.phi[i], axis.phi2[i]);
+        }
+        // The point under a PEQ marker carries the band's gain exactly, as in its band_response.
+        if (r.code == kFilterPeq && plotWidth > 0) {
+            const size_t marker = MarkerPoint(ClampBandFrequency(freqHz), plotWidth);
+            db[marker] += r.gainDb - biquad_magnitude_db(k, axis.phi[marker]);
+        }
+        if (++multiplied == kBandsPerLogarithm) takeLogarithm();
     }
+    if (multiplied > 0) takeLogarithm();
+    for (size_t i = 0; i < total.size(); ++i) total[i] = float(db[i]);
     return total;
 }
 

@@ -16,10 +16,12 @@ inline constexpr double kDisplayHighHz = 23000.0;
 
 using ResponseCurve = std::array<float, kDisplayPoints>;
 
-// Point i at 18 * (23000/18)^(i/512), with sin^2(pi f / 48000) of each point, computed once.
+// Point i at 18 * (23000/18)^(i/512), with phi = sin^2(pi f / 48000) of each point and its square,
+// computed once.
 struct DisplayAxis {
     std::array<double, kDisplayPoints> freqHz;
     std::array<double, kDisplayPoints> phi;
+    std::array<double, kDisplayPoints> phi2;
 };
 const DisplayAxis& GetDisplayAxis();
 
@@ -39,7 +41,9 @@ std::vector<EqBandRecord> ReadSetRecords(std::span<const uint8_t> eqBlock, int s
 
 // The EQ curve of a set: the point-wise sum of the responses of its bands 0..bands-1 with code != 0
 // (fewer when fewer records are given). In a channel EQ the composite's linked sections (slots 10..12)
-// take the master's (slot 9) frequency. Not clipped.
+// take the master's (slot 9) frequency. Not clipped. Equal to the sum of the bands' band_response
+// curves within float rounding, at a fraction of the cost: the bands' |H|^2 are multiplied point by
+// point and their logarithm taken once for every few bands.
 ResponseCurve total_response(int set, std::span<const EqBandRecord> records, int plotWidth = kDisplayPoints);
 
 }  // namespace dsptune

@@ -20,6 +20,7 @@ struct RoomGeometry {
     int length = 4;
     float listenerX = 0, listenerY = 0;  // metres from the room centre
     std::array<float, kSpeakerCount> speakerX{}, speakerY{};
+    bool operator==(const RoomGeometry&) const = default;
 };
 
 inline constexpr size_t kRoomRecordSize = 20;

@@ -20,8 +20,8 @@ struct HidAttributes {
     uint16_t productId = 0;
 };
 
-// One open HID interface. Read and Write may run on different threads; Close may run while a Read
-// waits and ends it.
+// One open HID interface. Read and Write may run on different threads; Close and CancelReads may run
+// while a Read waits, and end it.
 class HidDevice {
   public:
     virtual ~HidDevice() = default;
@@ -31,8 +31,17 @@ class HidDevice {
     virtual int Read(std::span<uint8_t> report, std::chrono::milliseconds timeout) = 0;
     // One output report, report id first. Returns the bytes written or a negative value.
     virtual int Write(std::span<const uint8_t> report) = 0;
+    // Makes a waiting Read, and every later one, return 0 at once as though its time-out had passed;
+    // writes go on. A closing transport wakes its reader with it.
+    virtual void CancelReads() = 0;
     // Ends a waiting Read; every later call fails. Safe to call twice.
     virtual void Close() = 0;
+};
+
+// Why an interface could not be opened.
+struct HidOpenFailure {
+    bool processor = false;  // the enumeration lists it with the processor's vendor and product ids
+    int systemError = 0;     // errno of the open (EACCES when permissions deny it), 0 when unknown
 };
 
 class HidBackend {
@@ -43,6 +52,11 @@ class HidBackend {
     virtual std::optional<std::vector<std::string>> Enumerate() = 0;
     // Opens one interface for reading and writing; nullptr when it cannot be opened.
     virtual std::unique_ptr<HidDevice> Open(const std::string& path) = 0;
+    // Why the latest Open(path) failed; nothing known by default.
+    virtual HidOpenFailure OpenFailure(const std::string& path) {
+        (void)path;
+        return {};
+    }
 };
 
 }  // namespace dsptune

@@ -19,15 +19,17 @@ namespace dsptune {
 namespace {
 
 // One overlapped transfer on handle: started by start, waited for up to timeout (INFINITE: until it
-// ends or is cancelled). Returns the bytes moved, 0 when the timeout passed first, -1 on failure.
+// ends or is cancelled) or until stop is set. Returns the bytes moved, 0 when the timeout passed or
+// stop was set first, -1 on failure.
 template <typename Start>
-int Transfer(HANDLE handle, HANDLE event, DWORD timeout, Start start) {
+int Transfer(HANDLE handle, HANDLE event, HANDLE stop, DWORD timeout, Start start) {
     OVERLAPPED overlapped{};
     overlapped.hEvent = event;
     ::ResetEvent(event);
     DWORD moved = 0;
     if (!start(&overlapped) && ::GetLastError() != ERROR_IO_PENDING) return -1;
-    if (::WaitForSingleObject(event, timeout) != WAIT_OBJECT_0) {
+    const HANDLE waits[] = {event, stop};
+    if (::WaitForMultipleObjects(stop ? 2 : 1, waits, FALSE, timeout) != WAIT_OBJECT_0) {
         ::CancelIoEx(handle, &overlapped);
         // The transfer may have finished meanwhile; then its bytes count.
         return ::GetOverlappedResult(handle, &overlapped, &moved, TRUE) ? int(moved) : 0;
@@ -40,11 +42,11 @@ class WindowsHidDevice : public HidDevice {
     explicit WindowsHidDevice(HANDLE handle)
         : handle_(handle),
           readEvent_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
-          writeEvent_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
+          writeEvent_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          cancelReads_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
     ~WindowsHidDevice() override {
         Close();
-        ::CloseHandle(readEvent_);
-        ::CloseHandle(writeEvent_);
+        for (HANDLE event : {readEvent_, writeEvent_, cancelReads_}) ::CloseHandle(event);
     }
 
     std::optional<HidAttributes> Attributes() override {
@@ -58,20 +60,24 @@ class WindowsHidDevice : public HidDevice {
     int Read(std::span<uint8_t> report, std::chrono::milliseconds timeout) override {
         std::lock_guard guard(readLock_);
         if (closing_) return -1;
-        const int n = Transfer(handle_, readEvent_, DWORD(timeout.count()), [&](OVERLAPPED* overlapped) {
-            return ::ReadFile(handle_, report.data(), DWORD(report.size()), nullptr, overlapped);
-        });
+        if (::WaitForSingleObject(cancelReads_, 0) == WAIT_OBJECT_0) return 0;
+        const int n =
+            Transfer(handle_, readEvent_, cancelReads_, DWORD(timeout.count()), [&](OVERLAPPED* overlapped) {
+                return ::ReadFile(handle_, report.data(), DWORD(report.size()), nullptr, overlapped);
+            });
         return closing_ ? -1 : n;
     }
 
     int Write(std::span<const uint8_t> report) override {
         std::lock_guard guard(writeLock_);
         if (closing_) return -1;
-        const int n = Transfer(handle_, writeEvent_, INFINITE, [&](OVERLAPPED* overlapped) {
+        const int n = Transfer(handle_, writeEvent_, nullptr, INFINITE, [&](OVERLAPPED* overlapped) {
             return ::WriteFile(handle_, report.data(), DWORD(report.size()), nullptr, overlapped);
         });
         return n > 0 ? n : -1;
     }
+
+    void CancelReads() override { ::SetEvent(cancelReads_); }
 
     // Cancels the pending transfers first, so that the locks come free at once.
     void Close() override {
@@ -85,8 +91,9 @@ class WindowsHidDevice : public HidDevice {
   private:
     const HANDLE handle_;
     const HANDLE readEvent_, writeEvent_;
-    std::mutex readLock_;   // held for one read
-    std::mutex writeLock_;  // held for one write or attribute query
+    const HANDLE cancelReads_;  // set by CancelReads: reads return 0 from then on
+    std::mutex readLock_;       // held for one read
+    std::mutex writeLock_;      // held for one write or attribute query
     std::atomic<bool> closing_{false};
     bool closed_ = false;  // guarded by both locks
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <mutex>
 
 #include "core/link/system_hid_backend.h"
@@ -11,7 +12,8 @@
 namespace dsptune {
 namespace {
 
-// The longest a single hidapi read blocks; Close waits at most this long for a pending read.
+// The longest a single hidapi read blocks (hidapi has no way to end one early); Close and CancelReads
+// take effect within it.
 constexpr std::chrono::milliseconds kReadSlice{100};
 
 class HidapiDevice : public HidDevice {
@@ -32,6 +34,7 @@ class HidapiDevice : public HidDevice {
         for (;;) {
             std::lock_guard guard(readLock_);
             if (closing_ || !device_) return -1;
+            if (cancelled_) return 0;
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
             const int slice = int(std::clamp(left, std::chrono::milliseconds(0), kReadSlice).count());
@@ -46,6 +49,8 @@ class HidapiDevice : public HidDevice {
         return hid_write(device_, report.data(), report.size());
     }
 
+    void CancelReads() override { cancelled_ = true; }
+
     void Close() override {
         closing_ = true;
         std::scoped_lock guard(readLock_, writeLock_);
@@ -57,6 +62,7 @@ class HidapiDevice : public HidDevice {
     std::mutex readLock_;   // held for one read slice
     std::mutex writeLock_;  // held for one write or attribute query
     std::atomic<bool> closing_{false};
+    std::atomic<bool> cancelled_{false};
     hid_device* device_;
 };
 
@@ -71,18 +77,36 @@ HidapiBackend::~HidapiBackend() {
 std::optional<std::vector<std::string>> HidapiBackend::Enumerate() {
     if (!initialised_) return std::nullopt;
     std::vector<std::string> paths;
+    std::set<std::string> processors;
     hid_device_info* all = hid_enumerate(0, 0);
-    for (const hid_device_info* info = all; info; info = info->next)
+    for (const hid_device_info* info = all; info; info = info->next) {
         paths.emplace_back(info->path ? info->path : "");
+        if (info->vendor_id == kProcessorVendorId && info->product_id == kProcessorProductId)
+            processors.insert(paths.back());
+    }
     hid_free_enumeration(all);
+    std::lock_guard guard(lock_);
+    processorPaths_ = std::move(processors);
     return paths;
 }
 
 std::unique_ptr<HidDevice> HidapiBackend::Open(const std::string& path) {
     if (!initialised_) return nullptr;
+    errno = 0;
     hid_device* device = hid_open_path(path.c_str());
-    if (!device) return nullptr;
+    if (!device) {
+        const int error = errno;
+        std::lock_guard guard(lock_);
+        openErrors_[path] = error;
+        return nullptr;
+    }
     return std::make_unique<HidapiDevice>(device);
+}
+
+HidOpenFailure HidapiBackend::OpenFailure(const std::string& path) {
+    std::lock_guard guard(lock_);
+    const auto error = openErrors_.find(path);
+    return {processorPaths_.contains(path), error == openErrors_.end() ? 0 : error->second};
 }
 
 // The one hidapi backend of the process (hidapi itself is initialised once per process).

@@ -1,6 +1,10 @@
 #pragma once
 // HID access through hidapi (hidraw on Linux): every HID device is enumerated by path; an open device
 // reads in short slices so that Close never waits long for a pending read.
+#include <map>
+#include <mutex>
+#include <set>
+
 #include "core/link/hid_backend.h"
 
 namespace dsptune {
@@ -14,9 +18,13 @@ class HidapiBackend : public HidBackend {
 
     std::optional<std::vector<std::string>> Enumerate() override;
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
+    HidOpenFailure OpenFailure(const std::string& path) override;
 
   private:
     bool initialised_;
+    std::mutex lock_;
+    std::set<std::string> processorPaths_;             // as the latest enumeration listed them
+    std::map<std::string, int> openErrors_;            // errno of the latest failed open, by path
 };
 
 }  // namespace dsptune

@@ -37,9 +37,9 @@ std::optional<QueuedMessage> SendQueue::TakeFirst() {
     return first;
 }
 
-bool SendQueue::WaitForEntry(std::chrono::milliseconds timeout) {
+bool SendQueue::WaitForEntry(std::stop_token stop) {
     std::unique_lock guard(lock_);
-    return added_.wait_for(guard, timeout, [this] { return !entries_.empty(); });
+    return added_.wait(guard, stop, [this] { return !entries_.empty(); });
 }
 
 void SendQueue::Clear() {

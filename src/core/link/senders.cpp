@@ -47,9 +47,4 @@ int SendPlugFrame(Transport& transport, std::span<const uint8_t> frame) {
     return BytesSent(transport.Send(Channel::kPlug, frame, SendMode::kNoWait));
 }
 
-int SendPlugAck(Transport& transport) {
-    static constexpr uint8_t kAck[] = {0x06};
-    return SendPlugFrame(transport, kAck);
-}
-
 }  // namespace dsptune

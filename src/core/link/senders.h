@@ -28,7 +28,4 @@ int WriteDspWords(Transport& transport, uint8_t module, uint8_t address, const u
 // [0x80, frame] written at once. Returns 0 while disconnected.
 int SendPlugFrame(Transport& transport, std::span<const uint8_t> frame);
 
-// The plug controller's one-byte acknowledgement 0x06: USB [0x12, 0x01, 0x06], TCP [0x80, 0x06].
-int SendPlugAck(Transport& transport);
-
 }  // namespace dsptune

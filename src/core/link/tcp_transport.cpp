@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <stop_token>
 #include <string_view>
 #include <thread>
 
@@ -14,18 +15,15 @@
 #include "core/link/frame_scanner.h"
 #include "core/link/opcodes.h"
 #include "core/link/silence_watch.h"
+#include "core/link/tcp_connect.h"
 #include "core/link/trace.h"
-#include "core/platform/socket.h"
 
 namespace dsptune {
 namespace {
 
 constexpr size_t kRxBufferSize = 260;  // one receive call
 constexpr std::string_view kBusyText = kBusyMarker;
-constexpr std::chrono::milliseconds kWriterTick{20};
-constexpr int kReplyTicks = 100;  // the writer waits at most 2 s for the reply to its last frame
 constexpr std::chrono::milliseconds kReaderExitWait{1000};
-constexpr std::chrono::milliseconds kConnectTimeout{5000};
 
 int64_t NowMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -70,6 +68,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     // Ends the stream for every thread: a waiting receive returns, sends fail, waits wake.
     void Shutdown() {
         ShutdownSocket(fd_, ShutdownWhat::kBoth);
+        stop_.request_stop();
         Wake();
     }
 
@@ -128,6 +127,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     SilenceWatch silence_;
     std::mutex wakeLock_;
     std::condition_variable wake_;  // the reply arrived, or the connection ended
+    std::stop_source stop_;         // requested when the connection ends: wakes the writer's queue wait
     AutoResetEvent readerExited_{false};
     // Set by Stop when it gives up on the receiver: from then on the receiver leaves the link state
     // alone, which may already belong to the next connection.
@@ -191,13 +191,15 @@ bool TcpTransport::Connection::ProcessItem(const ScannedItem& item) {
     return true;
 }
 
+// Sleeps only until the reply to the last frame (2000 ms at most), the next entry or the end of the
+// connection.
 void TcpTransport::Connection::NetWriteThreadProc() {
     t_linkThread = {this, false};
     LinkState& link = link_;
-    while (link.connected) {
-        for (int tick = 0; tick < kReplyTicks && link.awaitingReply; ++tick)
-            WaitWake(kWriterTick, [&] { return !link.awaitingReply || !link.connected; });
-        if (!link.sendQueue.WaitForEntry(kWriterTick)) continue;
+    const std::stop_token stop = stop_.get_token();
+    while (link.connected && !stop.stop_requested()) {
+        WaitWake(kReplyWait, [&] { return !link.awaitingReply || !link.connected || stop.stop_requested(); });
+        if (!link.sendQueue.WaitForEntry(stop)) continue;
         const std::optional<QueuedMessage> next = link.sendQueue.TakeFirst();
         if (!next) continue;
         link.awaitingReply = true;
@@ -272,28 +274,11 @@ Result<void> TcpTransport::Open() {
     link_.awaitingReply = false;
     link_.replyEvent.Set();
 
-    const SocketHandle fd = OpenStreamSocket();
-    if (fd == kInvalidSocket) {
-        const int error = LastSocketError();
-        Trace("Socket() error:%d", error);
-        return LinkFailure{LinkError::kNoSocket, error};
-    }
     const TcpHost target = host();
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(target.port);
-    std::optional<LinkFailure> failure;
-    if (inet_pton(AF_INET, target.address.c_str(), &address.sin_addr) != 1)
-        failure = LinkFailure{LinkError::kBadAddress, kSocketInvalidArgument};
-    else if (const int error = ConnectSocket(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address,
-                                             kConnectTimeout))
-        failure = LinkFailure{LinkError::kConnectFailed, error};
-    if (failure) {
-        CloseSocket(fd);
-        return *failure;
-    }
+    const Result<SocketHandle> fd = ConnectTcpSocket(target.address, target.port);
+    if (!fd) return fd.failure();
 
-    connection_ = std::make_shared<Connection>(*this, fd);
+    connection_ = std::make_shared<Connection>(*this, *fd);
     link_.readThreadEnd = false;
     {
         std::lock_guard guard(link_.linkLock);

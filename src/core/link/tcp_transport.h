@@ -20,7 +20,7 @@ namespace dsptune {
 inline constexpr uint16_t kDefaultTcpPort = 30303;
 
 struct TcpHost {
-    std::string address;  // dotted IPv4
+    std::string address;  // a host name, an IPv4 or an IPv6 address
     uint16_t port = kDefaultTcpPort;
 };
 
@@ -45,8 +45,8 @@ class TcpTransport : public Transport {
     void SetHost(TcpHost host);
     TcpHost host() const;
 
-    // Connects to the stored host (a previous connection is closed first). Fails with kNoSocket,
-    // kBadAddress or kConnectFailed, the last two with the system error code.
+    // Connects to the stored host (a previous connection is closed first); fails as ConnectTcpSocket
+    // does (core/link/tcp_connect.h).
     Result<void> Open() override;
     Result<size_t> Send(Channel channel, std::span<const uint8_t> payload, SendMode mode) override;
     bool WaitUntilSent(std::chrono::milliseconds timeout) override;

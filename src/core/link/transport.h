@@ -18,8 +18,10 @@ enum class LinkError {
     kEnumerationFailed,  // the set of HID interfaces could not be obtained
     kNoDevice,           // no processor among the HID interfaces
     kNoSocket,           // socket() failed (systemError says why)
-    kBadAddress,         // the host is no dotted IPv4 address
+    kUnknownHost,        // the host name or address did not resolve (systemError: the EAI code)
     kConnectFailed,      // connect() failed (systemError says why)
+    kConnectTimedOut,    // no answer to connect() within the connect time-out
+    kAccessDenied,       // the processor is present on USB but could not be opened (systemError says why)
     kWriteFailed,        // the device or the socket took fewer bytes than offered
     kPayloadTooLarge,    // more bytes than one report or frame carries; nothing was sent
 };

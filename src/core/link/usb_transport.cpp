@@ -11,8 +11,8 @@
 namespace dsptune {
 
 constexpr std::chrono::milliseconds kReaderExitWait{1000};
-// A waiting read returns this often so that the reader sees Connected cleared without a report.
-constexpr std::chrono::milliseconds kReadPoll{100};
+// The longest one read of the reader waits; a close wakes it at once (CancelReads).
+constexpr std::chrono::milliseconds kIdleRead{10000};
 
 // What the reader thread works on. The reader shares it, so a reader that is still held up in the
 // listener (waiting for the owner) when the connection closes can be abandoned and finish later.
@@ -50,7 +50,12 @@ class UsbTransport::Connection : public ReportWriter {
         thread_ = std::thread([&transport, reader = reader_] { transport.ReadUsbThreadProc(*reader); });
     }
 
-    bool WaitReaderExited() { return reader_->exited.Wait(kReaderExitWait); }
+    // Wakes a reader that waits for a report, so that it sees the connection ending, and gives it
+    // kReaderExitWait to leave.
+    bool WaitReaderExited() {
+        reader_->device->CancelReads();
+        return reader_->exited.Wait(kReaderExitWait);
+    }
 
   private:
     const std::shared_ptr<ReaderState> reader_;
@@ -60,13 +65,17 @@ class UsbTransport::Connection : public ReportWriter {
 
 namespace {
 
-// Opens the interface at path when it is the processor; nullptr otherwise.
-std::unique_ptr<HidDevice> OpenIfProcessor(HidBackend& backend, const std::string& path) {
+// Opens the interface at path when it is the processor; nullptr otherwise. When the processor's
+// interface is listed but cannot be opened, *denied says why.
+std::unique_ptr<HidDevice> OpenIfProcessor(HidBackend& backend, const std::string& path,
+                                           std::optional<LinkFailure>* denied) {
     Trace("设备路径:\r\n%s", path.c_str());
     Trace("尝试打开通信端口....");
     std::unique_ptr<HidDevice> device = backend.Open(path);
     if (!device) {
         Trace("无法打开通信端口。不能读取设备信息!(设备连接可能不正确?)\n");
+        if (const HidOpenFailure why = backend.OpenFailure(path); why.processor)
+            *denied = LinkFailure{LinkError::kAccessDenied, why.systemError};
         return nullptr;
     }
     Trace("打开通信端口成功!\n");
@@ -112,7 +121,7 @@ void UsbTransport::ReadUsbThreadProc(ReaderState& reader) {
     while (running()) {
         Report buffer{};
         int n = 0;
-        while (n == 0 && running()) n = reader.device->Read(buffer, kReadPoll);
+        while (n == 0 && running()) n = reader.device->Read(buffer, kIdleRead);
         if (n == 0 || !reader.open) break;  // closed by us, not a read error
         if (n < 0) {
             Trace("Read Usb Error will return !\n");
@@ -168,6 +177,7 @@ Result<void> UsbTransport::Open() {
     }
     Trace("开始枚举usb设备");
     std::unique_ptr<HidDevice> device;
+    std::optional<LinkFailure> denied;
     std::string path;
     for (size_t index = 0; index < size_t(kMaxHidInterfaces) && !device; ++index) {
         if (index >= paths->size()) {
@@ -180,11 +190,11 @@ Result<void> UsbTransport::Open() {
             Trace("查找设备路径时出错!");
             continue;
         }
-        device = OpenIfProcessor(backend, path);
+        device = OpenIfProcessor(backend, path, &denied);
     }
     if (!device) {
         Trace("连接目标设备失败，没有找到目标设备");
-        return LinkFailure{LinkError::kNoDevice};
+        return denied ? *denied : LinkFailure{LinkError::kNoDevice};
     }
 
     Trace("连接目标设备成功!");

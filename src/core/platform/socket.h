@@ -10,6 +10,7 @@
 #include <ws2tcpip.h>
 #else
 #include <arpa/inet.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -19,6 +20,7 @@
 #include <chrono>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace dsptune {
 
@@ -27,17 +29,27 @@ using SocketHandle = SOCKET;
 inline constexpr SocketHandle kInvalidSocket = INVALID_SOCKET;
 inline constexpr int kSocketInvalidArgument = WSAEINVAL;
 inline constexpr int kSocketAddressInUse = WSAEADDRINUSE;
+inline constexpr int kSocketTimedOut = WSAETIMEDOUT;
+inline constexpr int kSocketRefused = WSAECONNREFUSED;
 #else
 using SocketHandle = int;
 inline constexpr SocketHandle kInvalidSocket = -1;
 inline constexpr int kSocketInvalidArgument = EINVAL;
 inline constexpr int kSocketAddressInUse = EADDRINUSE;
+inline constexpr int kSocketTimedOut = ETIMEDOUT;
+inline constexpr int kSocketRefused = ECONNREFUSED;
 #endif
 
 // A new TCP stream socket of family (AF_INET, AF_INET6), or kInvalidSocket (see LastSocketError).
 // The socket library is made ready on first use, once per process.
 SocketHandle OpenStreamSocket(int family = AF_INET);
 void CloseSocket(SocketHandle socket);
+
+// getaddrinfo with the socket library made ready; 0 or the resolver's error code (an EAI_ code, on
+// Windows a Winsock code). The list is released with freeaddrinfo.
+int ResolveAddress(const char* host, const char* service, const addrinfo& hints, addrinfo** found);
+// The resolver's words for its error code.
+std::string ResolveErrorText(int code);
 
 enum class ShutdownWhat { kSending, kBoth };
 // kBoth also ends a receive waiting on the socket on another thread.

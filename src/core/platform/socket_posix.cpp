@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -10,11 +11,19 @@
 namespace dsptune {
 
 SocketHandle OpenStreamSocket(int family) {
-    return ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    return ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
 }
 
 void CloseSocket(SocketHandle socket) {
     if (socket != kInvalidSocket) ::close(socket);
+}
+
+int ResolveAddress(const char* host, const char* service, const addrinfo& hints, addrinfo** found) {
+    return ::getaddrinfo(host, service, &hints, found);
+}
+
+std::string ResolveErrorText(int code) {
+    return ::gai_strerror(code);
 }
 
 void ShutdownSocket(SocketHandle socket, ShutdownWhat what) {
@@ -68,7 +77,13 @@ int ConnectSocket(SocketHandle socket, const sockaddr* address, socklen_t size,
     int error = ::connect(socket, address, size) == 0 ? 0 : errno;
     if (error == EINPROGRESS) {
         SocketWait wait{socket, true};
-        const int ready = WaitForSockets({&wait, 1}, timeout);
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        int ready = 0;
+        do {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            ready = WaitForSockets({&wait, 1}, std::max(left, std::chrono::milliseconds(0)));
+        } while (ready < 0 && errno == EINTR);
         socklen_t length = sizeof error;
         if (ready < 0)
             error = errno;

@@ -1,4 +1,5 @@
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #include "core/platform/socket.h"
@@ -24,6 +25,16 @@ SocketHandle OpenStreamSocket(int family) {
 
 void CloseSocket(SocketHandle socket) {
     if (socket != kInvalidSocket) ::closesocket(socket);
+}
+
+int ResolveAddress(const char* host, const char* service, const addrinfo& hints, addrinfo** found) {
+    StartWinsock();
+    return ::getaddrinfo(host, service, &hints, found);
+}
+
+// Winsock's resolver codes are system error codes.
+std::string ResolveErrorText(int code) {
+    return std::system_category().message(code);
 }
 
 // Unlike on POSIX systems, shutting a socket down does not end a receive that waits on it on another

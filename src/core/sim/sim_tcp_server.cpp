@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/link/opcodes.h"
 #include "core/link/trace.h"
@@ -14,7 +15,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto kHeartbeatPeriod = std::chrono::milliseconds(1000);
 constexpr auto kRefuseLinger = std::chrono::milliseconds(200);
-constexpr int kListenBacklog = 4;
+constexpr int kListenBacklog = 64;  // clients arriving at once each hear the marker without a retry
 constexpr size_t kReceiveSize = 512;
 
 std::span<const uint8_t> TextBytes(const char* text) {
@@ -40,6 +41,27 @@ std::string PeerText(const sockaddr_in& peer) {
 void CloseFd(SocketHandle& fd) {
     CloseSocket(fd);
     fd = kInvalidSocket;
+}
+
+// A refused client left a moment to read the busy marker.
+struct RefusedClient {
+    SocketHandle fd;
+    Clock::time_point until;
+};
+
+// Reads what the refused clients sent (polled) and closes those that closed or whose moment is over.
+void EndLingering(std::vector<RefusedClient>& refused, std::span<const SocketWait> polled) {
+    uint8_t scratch[kReceiveSize];
+    const Clock::time_point now = Clock::now();
+    size_t kept = 0;
+    for (size_t i = 0; i < refused.size(); ++i) {
+        const bool closed = polled[i].ready && ReceiveOnSocket(refused[i].fd, scratch) <= 0;
+        if (closed || now >= refused[i].until)
+            CloseSocket(refused[i].fd);
+        else
+            refused[kept++] = refused[i];
+    }
+    refused.resize(kept);
 }
 
 }  // namespace
@@ -92,14 +114,24 @@ void SimTcpServer::Stop() {
     wake_.Close();
 }
 
+// Refused clients linger on this thread's poll beside the listening socket, so one being refused
+// never delays the next.
 void SimTcpServer::AcceptLoop() {
+    std::vector<RefusedClient> refused;
     while (!stopping_) {
-        SocketWait waits[2] = {{listenFd_}, {wake_.waitable()}};
-        if (WaitForSockets(waits, std::chrono::milliseconds(-1)) < 0) {
+        std::vector<SocketWait> waits = {{listenFd_}, {wake_.waitable()}};
+        for (const RefusedClient& r : refused) waits.push_back({r.fd});
+        const std::chrono::milliseconds timeout =
+            refused.empty() ? std::chrono::milliseconds(-1)
+                            : std::max(std::chrono::milliseconds(0),
+                                       std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           refused.front().until - Clock::now()));
+        if (WaitForSockets(waits, timeout) < 0) {
             if (IsInterrupted(LastSocketError())) continue;
             break;
         }
         if (waits[1].ready) break;
+        EndLingering(refused, std::span(waits).subspan(2));
         if (!waits[0].ready) continue;
         sockaddr_in peer{};
         socklen_t size = sizeof peer;
@@ -108,28 +140,22 @@ void SimTcpServer::AcceptLoop() {
         const std::string peerText = PeerText(peer);
         if (clientActive_) {
             Refuse(fd, peerText);
+            refused.push_back({fd, Clock::now() + kRefuseLinger});
             continue;
         }
         if (clientThread_.joinable()) clientThread_.join();
         clientActive_ = true;
         clientThread_ = std::thread([this, fd, peerText] { Serve(fd, peerText); });
     }
+    for (const RefusedClient& r : refused) CloseSocket(r.fd);
 }
 
-// A second client hears the busy marker; the server then closes, after giving the client a moment
-// to read it (closing with unread client bytes would reset the line and could lose the marker).
+// A second client hears the busy marker; the server closes once the client has closed or after a
+// moment to read it (closing with unread client bytes would reset the line and could lose the marker).
 void SimTcpServer::Refuse(SocketHandle fd, const std::string& peer) {
     Log("busy " + peer);
     SendAll(fd, TextBytes(kBusyMarker));
     ShutdownSocket(fd, ShutdownWhat::kSending);
-    const auto until = Clock::now() + kRefuseLinger;
-    uint8_t scratch[kReceiveSize];
-    for (auto now = Clock::now(); now < until; now = Clock::now()) {
-        SocketWait wait{fd};
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now);
-        if (WaitForSockets({&wait, 1}, left) <= 0 || ReceiveOnSocket(fd, scratch) <= 0) break;
-    }
-    CloseSocket(fd);
 }
 
 void SimTcpServer::Serve(SocketHandle fd, std::string peer) {
@@ -208,7 +234,9 @@ void SimTcpServer::SendUnsolicited(const Bytes& payload) {
     std::lock_guard guard(writeLock_);
     if (clientFd_ == kInvalidSocket) return;
     lastSend_ = Clock::now();
-    SendAll(clientFd_, MakeFrame(WithChannel(kChannelDevice, payload)));
+    // The plug controller's own messages travel on its channel, as its replies do.
+    const bool plug = !payload.empty() && payload[0] == op::kPlugFrame;
+    SendAll(clientFd_, MakeFrame(WithChannel(plug ? kChannelPlug : kChannelDevice, payload)));
 }
 
 void SimTcpServer::Log(const std::string& line) {

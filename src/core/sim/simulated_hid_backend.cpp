@@ -1,6 +1,7 @@
 #include "core/sim/simulated_hid_backend.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace dsptune {
 
@@ -20,10 +21,11 @@ class SimulatedHidBackend::Device : public HidDevice {
 
     int Read(std::span<uint8_t> report, std::chrono::milliseconds timeout) override {
         std::unique_lock guard(channel_->lock);
-        channel_->arrived.wait_for(guard, timeout,
-                                   [&] { return channel_->failed || !channel_->reports.empty(); });
+        channel_->arrived.wait_for(guard, timeout, [&] {
+            return channel_->failed || channel_->cancelled || !channel_->reports.empty();
+        });
         if (channel_->failed) return -1;
-        if (channel_->reports.empty()) return 0;
+        if (channel_->cancelled || channel_->reports.empty()) return 0;
         const Report next = channel_->reports.front();
         channel_->reports.pop_front();
         const size_t n = std::min(report.size(), next.size());
@@ -38,6 +40,14 @@ class SimulatedHidBackend::Device : public HidDevice {
         }
         if (processor_) backend_.HandleWrite(report);
         return int(report.size());
+    }
+
+    void CancelReads() override {
+        {
+            std::lock_guard guard(channel_->lock);
+            channel_->cancelled = true;
+        }
+        channel_->arrived.notify_all();
     }
 
     void Close() override {
@@ -79,6 +89,7 @@ std::optional<std::vector<std::string>> SimulatedHidBackend::Enumerate() {
 std::unique_ptr<HidDevice> SimulatedHidBackend::Open(const std::string& path) {
     std::unique_lock guard(lock_);
     std::unique_ptr<Device> device;
+    if (path == kSimulatedDevicePath && denied_) return nullptr;
     if (path == kSimulatedDevicePath && present_) {
         device = std::make_unique<Device>(*this, path, HidAttributes{kProcessorVendorId, kProcessorProductId},
                                           true);
@@ -92,6 +103,17 @@ std::unique_ptr<HidDevice> SimulatedHidBackend::Open(const std::string& path) {
     guard.unlock();
     Log("open " + path);
     return device;
+}
+
+HidOpenFailure SimulatedHidBackend::OpenFailure(const std::string& path) {
+    std::lock_guard guard(lock_);
+    if (path != kSimulatedDevicePath || !present_) return {};
+    return {true, denied_ ? EACCES : 0};
+}
+
+void SimulatedHidBackend::SetAccessDenied(bool denied) {
+    std::lock_guard guard(lock_);
+    denied_ = denied;
 }
 
 void SimulatedHidBackend::AddForeignDevice(const std::string& path, HidAttributes attributes) {

@@ -28,12 +28,16 @@ class SimulatedHidBackend : public HidBackend {
 
     std::optional<std::vector<std::string>> Enumerate() override;
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
+    HidOpenFailure OpenFailure(const std::string& path) override;
 
     // Another HID device, enumerated before the processor's device; it never sends a report.
     void AddForeignDevice(const std::string& path, HidAttributes attributes);
     // Removal fails every open handle of the processor's device and takes it out of the enumeration;
     // attaching puts it back. A processor set to SimFault::kDrop removes the device on the next payload.
     void SetPresent(bool present);
+    // While denied, the processor's device is listed but every open of it fails with EACCES, as a
+    // device node without permission for this user does.
+    void SetAccessDenied(bool denied);
 
     // "open <path>" and "close <path>" for every open and close, in order.
     std::vector<std::string> OpenLog() const;
@@ -45,6 +49,7 @@ class SimulatedHidBackend : public HidBackend {
         std::condition_variable arrived;
         std::deque<Report> reports;
         bool failed = false;
+        bool cancelled = false;  // reads return 0 at once
     };
     struct Entry {
         std::string path;
@@ -61,6 +66,7 @@ class SimulatedHidBackend : public HidBackend {
     mutable std::mutex lock_;
     std::vector<Entry> foreign_;
     bool present_ = true;
+    bool denied_ = false;
     std::vector<std::shared_ptr<Channel>> open_;  // open handles of the processor's device
     std::vector<std::string> log_;
 };

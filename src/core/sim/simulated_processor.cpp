@@ -28,8 +28,7 @@ constexpr uint8_t kLearnedCodeBase = 0x3E;
 constexpr uint8_t kLearnedCodeByte = 0;  // byte 0 of the remote block, reported with every learned key
 constexpr size_t kRemoteReadSize = 16;   // opcode 98 reports block bytes 0..15
 
-constexpr size_t kPitchByte = 2003;  // last byte of module 4 address 21: pitch + 5
-constexpr uint8_t kPlugAck = 0x06;
+constexpr size_t kPitchByte = 2003;              // last byte of module 4 address 21: pitch + 5
 constexpr size_t kMaxText = kMaxUsbPayload - 2;  // opcode, text, terminating zero
 constexpr size_t kGarbageSize = 8;
 
@@ -126,7 +125,7 @@ struct SimulatedProcessor::State {
     int slot = 0;
     std::array<uint8_t, kMachineSettingsSize> machine = FactoryMachineSettings();
     std::array<uint8_t, kRemoteBlockSize> remote{};
-    std::array<uint8_t, kPlugMemorySize> plug{};
+    std::array<uint8_t, kPlugMemorySize> plug = options.plugController ? SimPlugMemory() : decltype(plug){};
     SimStatus status;
     std::mt19937 garbage;
 
@@ -140,6 +139,8 @@ struct SimulatedProcessor::State {
 
     std::mutex sinkLock;  // held while the sink runs, so replacing it waits for a call in flight
     std::function<void(const Bytes&)> sink;
+    // Last: destroyed (its timer thread joined) before the sink it delivers to.
+    std::unique_ptr<SimPlugController> plugController;
 };
 
 std::vector<Bytes> SimulatedProcessor::State::Answer(std::span<const uint8_t> payload) {
@@ -161,10 +162,10 @@ std::vector<Bytes> SimulatedProcessor::State::Answer(std::span<const uint8_t> pa
             reply.insert(reply.end(), report.begin(), report.end());
             return {reply};
         }
-        case op::kPlugFrame:
-            // The plug controller acknowledges every frame but an acknowledgement.
-            if (Arg(payload, 2) == kPlugAck) return {};
-            return {{op::kPlugFrame, 0x01, kPlugAck}};
+        case op::kPlugFrame:  // [18, length, frame]
+            if (!plugController || payload.size() < 3) return {};
+            return plugController->Handle(
+                payload.subspan(2, std::min<size_t>(payload[1], payload.size() - 2)));
         case op::kPlugWrite:
             if (ParseBlock(payload, block)) WriteBlockInto(plug, plug.size(), block);
             return {{opcode}};
@@ -328,6 +329,9 @@ void SimulatedProcessor::State::Record(std::span<const uint8_t> payload) {
 SimulatedProcessor::SimulatedProcessor(SimOptions options)
     : state_(std::make_unique<State>(std::move(options))) {
     state_->timer = std::thread([state = state_.get()] { state->TimerLoop(); });
+    if (state_->options.plugController)
+        state_->plugController = std::make_unique<SimPlugController>(
+            [state = state_.get()](const Bytes& m) { state->Deliver(m); });
 }
 
 SimulatedProcessor::~SimulatedProcessor() {
@@ -440,6 +444,10 @@ std::array<uint8_t, kMachineSettingsSize> SimulatedProcessor::machineSettings() 
 std::array<uint8_t, kRemoteBlockSize> SimulatedProcessor::remoteBlock() const {
     std::lock_guard guard(state_->lock);
     return state_->remote;
+}
+
+SimPlugController* SimulatedProcessor::plugController() {
+    return state_->plugController.get();
 }
 
 std::array<uint8_t, kPlugMemorySize> SimulatedProcessor::plugMemory() const {

@@ -1,7 +1,8 @@
 #pragma once
 // A processor model that answers device payloads as the processor does: the parameter image, four mode
-// slots, identity, machine settings, remote block with simulated key learning, a moving status report
-// and the plug memory. It backs the in-process HID device, the TCP server and fault injection in tests.
+// slots, identity, machine settings, remote block with simulated key learning, a moving status report,
+// the plug memory and the plug controller behind it. It backs the in-process HID device, the TCP server and
+// fault injection in tests.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/link/codec.h"
+#include "core/sim/sim_plug_controller.h"
 #include "core/state/device_state.h"
 
 namespace dsptune {
@@ -28,6 +30,9 @@ struct SimOptions {
     uint32_t seed = 1;
     // The record holds the most recent recordLimit payloads received; 0 records nothing.
     size_t recordLimit = kSimDefaultRecordLimit;
+    // A plug controller behind the processor (SimPlugController); without one, plug-controller frames
+    // go unanswered and the plug memory starts empty.
+    bool plugController = true;
 };
 
 enum class SimFault {
@@ -83,6 +88,8 @@ class SimulatedProcessor {
     std::array<uint8_t, kMachineSettingsSize> machineSettings() const;
     std::array<uint8_t, kRemoteBlockSize> remoteBlock() const;
     std::array<uint8_t, kPlugMemorySize> plugMemory() const;
+    // The plug controller, nullptr when the processor has none.
+    SimPlugController* plugController();
 
   private:
     struct State;

@@ -1,6 +1,6 @@
 #pragma once
 // The mirrored device state: the parameter image, the EQ block, identity, status report, machine
-// settings, remote block and plug memory. One per session, written by the dispatcher on the reader
+// settings and remote block. One per session, written by the dispatcher on the reader
 // thread and read and edited by the UI; the request/reply rule of the link keeps those apart. Only the
 // status report, which arrives unasked and is cleared from several threads, has a lock.
 #include <array>
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/state/image_read_tracker.h"
+#include "core/state/plug_state.h"
 
 namespace dsptune {
 
@@ -28,7 +29,6 @@ inline constexpr size_t kDeviceExtrasSize = 6;
 inline constexpr size_t kStatusSize = 30;
 inline constexpr size_t kMachineSettingsSize = 14;
 inline constexpr size_t kRemoteBlockSize = 30;
-inline constexpr size_t kPlugMemorySize = 6860;  // 233 plug records of 28 bytes, six 56-byte scenes
 inline constexpr uint32_t kSupportedProtocol = 20;
 
 using Image = std::array<uint8_t, kImageSize>;
@@ -102,7 +102,6 @@ struct DeviceState {
     std::array<uint8_t, kMachineSettingsSize> machineApplied{};
     std::array<uint8_t, kMachineSettingsSize> machineEdited{};
     std::array<uint8_t, kRemoteBlockSize> remote{};
-    std::array<uint8_t, kPlugMemorySize> plugMemory{};
     ImageReadTracker imageRead;  // the running full read's staging copy of the image
     ConverterIds converters;
 };

@@ -6,6 +6,7 @@
 
 #include "core/dsp/room_model.h"
 #include "core/link/opcodes.h"
+#include "core/state/plug_frames.h"
 #include "core/state/session.h"
 
 namespace dsptune {
@@ -131,7 +132,7 @@ void Decode(Session& session, const Message& m) {
             OnStatus(device, m);
             break;
         case op::kPlugRead:  // block reply on the plug memory
-            if (m.Has(kBlockHeader)) StoreClipped(device.plugMemory, m.address(), m.blockData());
+            if (m.Has(kBlockHeader)) ZWaveReadMemFunc(session.plugs, m.address(), m.blockData());
             break;
         case op::kImageRead:
             // A running full read takes the reply into its staging copy; otherwise it goes to the image.
@@ -163,7 +164,7 @@ void Decode(Session& session, const Message& m) {
         case op::kReadMachine:
             OnMachineSettings(device, m);
             break;
-        default:  // 18 (plug-controller frames), 49, 50 and unknown opcodes: only the reply matters
+        default:  // 49, 50 and unknown opcodes: only the reply matters
             break;
     }
 }
@@ -177,7 +178,10 @@ Dispatched Dispatch(Session& session, const uint8_t* m, size_t length) {
         session.link.replyEvent.Set();  // release the sender before everything is read again
         return Dispatched::kDeviceSwitchedParameters;
     }
-    Decode(session, message);
+    if (opcode == op::kPlugFrame)
+        HandlePlugFrame(session, m, length);
+    else
+        Decode(session, message);
     session.link.replyEvent.Set();
     return Dispatched::kStored;
 }

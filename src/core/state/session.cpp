@@ -73,7 +73,7 @@ void Session::ResetDeviceState() {
     device.machineApplied[kMaxMicVolumeByte] = 99;
     device.machineApplied[kMaxMusicVolumeByte] = 99;
     device.remote.fill(0);
-    device.plugMemory.fill(0);
+    plugs.memory.Clear();
     DecodeImage(*this);
 }
 

@@ -21,6 +21,7 @@
 #include "core/state/decode_image.h"
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
+#include "core/state/plug_state.h"
 #include "core/state/session_events.h"
 #include "core/state/sync_outcome.h"
 #include "core/state/sync_workers.h"
@@ -28,6 +29,11 @@
 namespace dsptune {
 
 enum class TransportKind { kUsb, kTcp };
+
+// The pauses of the synchronisation workers that serve a status poll: 100 ms for the poll to stop
+// before a procedure, 50 ms for the link to settle after it. A session that polls nothing (the CLI)
+// runs the procedures without them; the requests and their order on the wire are the same.
+enum class SyncPauses { kForStatusPoll, kNone };
 
 class Session : private TransportListener {
   public:
@@ -42,6 +48,7 @@ class Session : private TransportListener {
     DeviceState device;
     WorkingValues working;
     ShadowValues shadows;
+    PlugState plugs;  // node table, plug memory mirror, add template and the plug workers' flags
 
     // The owner that receives the events; nullptr for none. It must outlive its registration.
     void SetEvents(SessionEvents* events);
@@ -66,6 +73,8 @@ class Session : private TransportListener {
     bool WaitUntilSent(std::chrono::milliseconds timeout) { return transport().WaitUntilSent(timeout); }
 
     SyncWorkers& workers() { return workers_; }
+    void SetSyncPauses(SyncPauses pauses) { syncPauses_ = pauses; }
+    SyncPauses syncPauses() const { return syncPauses_; }
     // How the last procedure run by a synchronisation worker ended (complete before any ran).
     SyncOutcome LastSynchronization() const;
     void RecordSynchronization(SyncOutcome outcome);
@@ -91,6 +100,7 @@ class Session : private TransportListener {
     std::atomic<SessionEvents*> events_{nullptr};
     mutable std::mutex lastSyncLock_;
     SyncOutcome lastSync_;
+    std::atomic<SyncPauses> syncPauses_{SyncPauses::kForStatusPoll};
     SyncWorkers workers_;  // destroyed after the transports, whose late readers may start one
     UsbTransport usb_{link, *this};
     TcpTransport tcp_{link, *this};

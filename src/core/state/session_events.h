@@ -27,6 +27,12 @@ struct ParameterErrorReport {
     bool operator==(const ParameterErrorReport&) const = default;
 };
 
+// What a plug worker reports (message 3025).
+enum class PlugJobKind {
+    kLoadMode = 1,   // ZWAVE_LOADMODE: value 0 at the start of a scene run, 1 at its end
+    kSynFinish = 8,  // ZWAVE_SYNFINISH: a plug synchronisation or reset ended (value 0)
+};
+
 class SessionEvents {
   public:
     virtual ~SessionEvents() = default;
@@ -41,6 +47,11 @@ class SessionEvents {
     virtual void RemoteProgress(uint8_t value) = 0;
     // The first parameter error of a run. Synchronous: returns once the owner has shown it.
     virtual void ParameterError(const ParameterErrorReport& report) = 0;
+    // 3024: the plug controller reported function (0x04, 0x13, 0x42, 0x4A or 0x4B) with value
+    // (node or callback id) << 16 | status or value. From the reader thread; queued.
+    virtual void PlugEvent(uint8_t function, uint32_t value) { (void)function, (void)value; }
+    // 3025: a plug worker's progress. From the worker; queued.
+    virtual void PlugJob(PlugJobKind kind, uint32_t value) { (void)kind, (void)value; }
 };
 
 }  // namespace dsptune

@@ -69,11 +69,16 @@ void RequestChunk(Session& session, size_t index) {
     SendPayload(session.transport(), request, false);
 }
 
+// Sleeps for a pause of the status poll's synchronisation, unless the session has no poll to wait for.
+void PauseFor(Session& session, std::chrono::milliseconds pause) {
+    if (session.syncPauses() == SyncPauses::kForStatusPoll) std::this_thread::sleep_for(pause);
+}
+
 // Start and end of both workers: no status poll and a blank status report while they run.
 void PausePolling(Session& session) {
     session.device.status.Clear();
     session.link.pollAllowed = false;
-    std::this_thread::sleep_for(100ms);
+    PauseFor(session, 100ms);
 }
 
 void ResumePolling(Session& session) {
@@ -116,7 +121,7 @@ SyncOutcome SynchronizeData(Session& session) {
     SendBytes(transport, {op::kReadRemote, -1});
     link.parametersModified = false;
     link.sessionReady = true;
-    std::this_thread::sleep_for(50ms);
+    PauseFor(session, 50ms);
     return {};
 }
 
@@ -169,7 +174,7 @@ void SynchronizeWriteThreadProc(Session& session) {
     link.sessionReady = false;
     SyncOutcome outcome = WriteImage(session);
     link.sessionReady = true;
-    std::this_thread::sleep_for(50ms);
+    PauseFor(session, 50ms);
     // A write that broke off leaves the processor with another set than the editor's.
     if (outcome.ok()) link.parametersModified = false;
     ReportSyncFinished(session, SyncDirection::kWrite, std::move(outcome));

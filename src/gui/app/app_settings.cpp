@@ -2,15 +2,17 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QScreen>
+#include <QWidget>
 
-#include "gui/shared/language.h"
+#include "gui/shared/profile.h"
 
 namespace dsptune {
 namespace {
 
 constexpr char kQtOptionKey[] = "QtOption";
 constexpr char kRecentGroup[] = "Recent File List";
+constexpr char kGeometryKey[] = "WindowGeometry";
 
 QString RecentKey(int index) {
     return QStringLiteral("File%1").arg(index + 1);
@@ -28,33 +30,32 @@ QByteArray& QtOption() {
 }
 
 void ReadQtOption() {
-    QSettings profile(kSettingsOrganization, kSettingsApplication);
-    const QByteArray stored = profile.value(kQtOptionKey).toByteArray();
+    const QByteArray stored = OpenProfile()->value(kQtOptionKey).toByteArray();
     QtOption() = stored.size() == 8 ? stored : DefaultQtOption();
 }
 
 bool StoreQtOption() {
-    QSettings profile(kSettingsOrganization, kSettingsApplication);
-    profile.setValue(kQtOptionKey, QtOption());
-    profile.sync();
-    return profile.status() == QSettings::NoError;
+    const auto profile = OpenProfile();
+    profile->setValue(kQtOptionKey, QtOption());
+    profile->sync();
+    return profile->status() == QSettings::NoError;
 }
 
 void ResetQtOption() {
     QtOption() = DefaultQtOption();
-    QSettings(kSettingsOrganization, kSettingsApplication).setValue(kQtOptionKey, QtOption());
+    OpenProfile()->setValue(kQtOptionKey, QtOption());
 }
 
 void StoreApplicationLook() {
-    QSettings(kSettingsOrganization, kSettingsApplication).setValue("ApplicationLook", kApplicationLook);
+    OpenProfile()->setValue("ApplicationLook", kApplicationLook);
 }
 
 QStringList RecentFiles() {
-    QSettings profile(kSettingsOrganization, kSettingsApplication);
-    profile.beginGroup(kRecentGroup);
+    const auto profile = OpenProfile();
+    profile->beginGroup(kRecentGroup);
     QStringList files;
     for (int i = 0; i < kRecentFileCount; ++i) {
-        const QString path = profile.value(RecentKey(i)).toString();
+        const QString path = profile->value(RecentKey(i)).toString();
         if (!path.isEmpty()) files << path;
     }
     return files;
@@ -65,14 +66,31 @@ void AddRecentFile(const QString& path) {
     QStringList files = RecentFiles();
     files.removeIf([&](const QString& other) { return other.compare(full, Qt::CaseInsensitive) == 0; });
     files.prepend(full);
-    QSettings profile(kSettingsOrganization, kSettingsApplication);
-    profile.beginGroup(kRecentGroup);
+    const auto profile = OpenProfile();
+    profile->beginGroup(kRecentGroup);
     for (int i = 0; i < kRecentFileCount; ++i) {
         if (i < files.size())
-            profile.setValue(RecentKey(i), files[i]);
+            profile->setValue(RecentKey(i), files[i]);
         else
-            profile.remove(RecentKey(i));
+            profile->remove(RecentKey(i));
     }
+}
+
+QSize FirstRunWindowSize(const QSize& available, const QSize& minimum) {
+    return available.boundedTo(kFirstRunMaximumSize).expandedTo(minimum);
+}
+
+void RestoreWindowGeometry(QWidget& window) {
+    if (window.restoreGeometry(OpenProfile()->value(kGeometryKey).toByteArray())) return;
+    const QScreen* screen = window.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), kFirstRunMaximumSize);
+    QRect frame(QPoint(), FirstRunWindowSize(available.size(), window.minimumSize()));
+    frame.moveCenter(available.center());
+    window.setGeometry(frame);
+}
+
+void StoreWindowGeometry(const QWidget& window) {
+    OpenProfile()->setValue(kGeometryKey, window.saveGeometry());
 }
 
 }  // namespace dsptune

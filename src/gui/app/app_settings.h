@@ -1,9 +1,13 @@
 #pragma once
 // The editor's own profile values besides the language: "QtOption" (the three channel-pair link flags
-// and five unused bytes), "ApplicationLook" and the list of the ten most recent mode files.
+// and five unused bytes), "ApplicationLook", the list of the ten most recent mode files and the main
+// window's geometry.
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+
+class QWidget;
 
 namespace dsptune {
 
@@ -25,5 +29,13 @@ void StoreApplicationLook();
 // Most recent first; files that were listed keep their place only by being added again.
 QStringList RecentFiles();
 void AddRecentFile(const QString& path);
+
+// The first run's window: the available screen area up to 1600 x 900, never below the minimum.
+inline constexpr QSize kFirstRunMaximumSize{1600, 900};
+QSize FirstRunWindowSize(const QSize& available, const QSize& minimum);
+// The geometry the window had when the editor last closed; on a first run the first-run size,
+// centred on the window's screen.
+void RestoreWindowGeometry(QWidget& window);
+void StoreWindowGeometry(const QWidget& window);
 
 }  // namespace dsptune

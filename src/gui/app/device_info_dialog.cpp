@@ -90,8 +90,7 @@ CAboutDlg::CAboutDlg(Session& session, QWidget* parent)
         model_->setText(QString("Module:%1").arg(none));
         mcu_->setText(QString("MCU Ver:%1 CMD Ver:%1").arg(none));
         dsp_->setText(QString("DSP Ver:%1").arg(none));
-        converters_->setText(
-            QString("MIC:%1\nMusic:%1\nCH12:%1\nCH34:%1\nCH56:%1\nCH78:%1 ").arg(none));
+        converters_->setText(QString("MIC:%1\nMusic:%1\nCH12:%1\nCH34:%1\nCH56:%1\nCH78:%1 ").arg(none));
     }
     mcu_->show();
     dsp_->show();

@@ -9,9 +9,11 @@
 #include <QSlider>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include "gui/app/app_settings.h"
 #include "gui/app/balloon.h"
+#include "gui/app/edit_commands.h"
 #include "gui/app/master_table.h"
 #include "gui/app/mic_ribbon_panels.h"
 #include "gui/app/mode_file_commands.h"
@@ -19,7 +21,6 @@
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/status_panes.h"
 #include "gui/app/sync_dialog.h"
-#include "gui/app/tuner_view.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/shared/editor_page.h"
 #include "gui/shared/language.h"
@@ -39,15 +40,15 @@ constexpr int kVolumePanels = 5;
 
 }  // namespace
 
-CMainFrame::CMainFrame(Session& session, QWidget* parent)
-    : QMainWindow(parent),
+CMainFrame::CMainFrame(Session& session, const StartConnection& connection)
+    : QMainWindow(nullptr),
       ribbon_(new CRibbonBar(this)),
       view_(new CTunerView(session, *ribbon_, this)),
       panes_(nullptr),
       bypass_(new QCheckBox(this)),
       resetEq_(new QPushButton(this)) {
     setProperty(kInstanceProperty, true);
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(Tr(kTitle));
     setWindowIcon(RibbonIconImage(RibbonIcon::kWindow));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     StoreApplicationLook();
@@ -77,13 +78,21 @@ CMainFrame::CMainFrame(Session& session, QWidget* parent)
     connect(bypass_, &QCheckBox::clicked, this, [this] { view_->onCommand(kEqBypassId); });
     connect(resetEq_, &QPushButton::clicked, this, [this] { view_->onCommand(kEqResetId); });
     connect(view_, &CTunerView::eqCommandsChanged, this, &CMainFrame::updateStatusElements);
-    connect(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged, this,
-            &CMainFrame::updateStatusElements);
+    connect(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged, this, [this] {
+        setWindowTitle(Tr(kTitle));
+        updateStatusElements();
+    });
+    connect(view_, &CTunerView::offlineChanged, ribbon_->element(kOfflineId),
+            [button = ribbon_->elementAs<QToolButton>(kOfflineId)](bool offline) {
+                button->setChecked(offline);
+            });
     view_->modeFiles().recentFilesChanged = [this] { refreshRecentFiles(); };
     connect(new QShortcut(QKeySequence::Open, this), &QShortcut::activated, this,
             [this] { onCommand(kOpenIds[0]); });
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
             [this] { onCommand(kSaveIds[0]); });
+    connect(new QShortcut(kPlugControlKey, this), &QShortcut::activated, this,
+            [this] { onCommand(kPlugControlId); });
 
     qApp->installEventFilter(this);
 
@@ -91,7 +100,9 @@ CMainFrame::CMainFrame(Session& session, QWidget* parent)
     connect(idle, &QTimer::timeout, panes_, &CStatusPanes::Refresh);
     idle->start(kIdleUpdateMs);
 
-    view_->start();
+    view_->start(connection);
+    edits_ = new CEditCommands(session, *ribbon_, *statusBar(), *this, [this] { view_->refreshWindows(); });
+    connect(view_, &CTunerView::imageReplaced, edits_, &CEditCommands::imageReplaced);
     panes_->Refresh();
     updateStatusElements();
 }
@@ -108,10 +119,14 @@ void CMainFrame::raiseToFront() {
 }
 
 void CMainFrame::onCommand(int id) {
-    if (id == kExitId)
+    if (id == kExitId) {
         close();
-    else
-        view_->onCommand(id);
+        return;
+    }
+    if (edits_->handle(id)) return;
+    view_->onCommand(id);
+    // The button's own toggle is undone when leaving offline work found no device.
+    if (id == kOfflineId) ribbon_->elementAs<QToolButton>(kOfflineId)->setChecked(view_->offline());
 }
 
 void CMainFrame::onCategoryChanged(int index) {
@@ -175,7 +190,10 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (!shutDown_) view_->shutdown();
+    if (!shutDown_) {
+        StoreWindowGeometry(*this);
+        view_->shutdown();
+    }
     shutDown_ = true;
     event->accept();
 }

@@ -4,14 +4,17 @@
 // mouse wheel over the ribbon, keeps its minimum size and asks to save changed parameters on closing.
 #include <QMainWindow>
 
+#include "gui/app/tuner_view.h"
+#include "gui/shared/language.h"
+
 class QCheckBox;
 class QPushButton;
 
 namespace dsptune {
 
+class CEditCommands;
 class CRibbonBar;
 class CStatusPanes;
-class CTunerView;
 class Session;
 
 class CMainFrame : public QMainWindow {
@@ -19,15 +22,16 @@ class CMainFrame : public QMainWindow {
   public:
     static constexpr int kMinimumWidth = 1040, kMinimumHeight = 700;
     static constexpr char kInstanceProperty[] = "ROWAN V1.0";
-    static constexpr char kTitle[] = "效果器调音软件v1.4.3";
+    static constexpr TextPair kTitle{"效果器调音软件v1.4.3", "Effect Processor Tuner v1.4.3"};
 
-    // The session, one for the run, outlives the frame.
-    explicit CMainFrame(Session& session, QWidget* parent = nullptr);
+    // The session, one for the run, outlives the frame. connection: what the view connects at start.
+    explicit CMainFrame(Session& session, const StartConnection& connection = {});
     ~CMainFrame() override;
 
     CRibbonBar& ribbon() const { return *ribbon_; }
     CTunerView& view() const { return *view_; }
     CStatusPanes& panes() const { return *panes_; }
+    CEditCommands& edits() const { return *edits_; }
 
     // Brings the window to the front, restoring it when minimised (a second start asks for this).
     void raiseToFront();
@@ -49,6 +53,7 @@ class CMainFrame : public QMainWindow {
     CStatusPanes* panes_;
     QCheckBox* bypass_;
     QPushButton* resetEq_;
+    CEditCommands* edits_ = nullptr;
     bool shutDown_ = false;
 };
 

@@ -12,7 +12,7 @@
 #include "gui/app/app_settings.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/sync_dialog.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/shared/language.h"
 #include "texts/mode_file_text.h"
 
@@ -29,12 +29,6 @@ void ShowFileError(QWidget* owner, const ModeFileError& error) {
 void ShowVersionNotSupported(QWidget* owner) {
     Prompt(owner, QString::fromUtf8(kModeFileVersionNotSupported), QStringLiteral("Info"),
            QMessageBox::Information);
-}
-
-bool ConnectedOrNotice(const LinkState& link) {
-    if (link.connected) return true;
-    ShowNotice(Tr(kConnectFirst), 1100);
-    return false;
 }
 
 }  // namespace
@@ -56,7 +50,17 @@ bool CModeFileCommands::load(const QString& path) {
     return false;
 }
 
+bool CModeFileCommands::usableOrNotice() const {
+    if (session_.link.connected || offline_) return true;
+    ShowNotice(Tr(kConnectFirst), 1100);
+    return false;
+}
+
 void CModeFileCommands::startWrite() {
+    if (offline_) {
+        if (loadedOffline) loadedOffline();
+        return;
+    }
     Trace("Start thread:SynchronizeData\n");
     StartSynchronizeWrite(session_);
     ShowSyncDialog({}, owner_);
@@ -68,10 +72,11 @@ void CModeFileCommands::addRecent(const QString& path) {
 }
 
 void CModeFileCommands::open() {
-    if (!ConnectedOrNotice(session_.link)) return;
+    if (!usableOrNotice()) return;
     const QString path = ChooseModeFile(owner_, {false, {}});
     if (path.isEmpty()) return;
-    pendingSlot_ = PendingSlotFromFileName(path.toStdString());
+    // Offline there is no slot to store into.
+    pendingSlot_ = offline_ ? -1 : PendingSlotFromFileName(path.toStdString());
     if (!load(path)) {
         // Nothing is written, so no slot may be stored either.
         pendingSlot_ = -1;
@@ -83,8 +88,10 @@ void CModeFileCommands::open() {
 
 void CModeFileCommands::storeAndWrite(const QString& path) {
     LinkState& link = session_.link;
-    link.parametersModified = false;
-    SendBytes(session_.transport(), {op::kStoreSlot, link.currentModeSlot.load(), -1});
+    if (!offline_) {
+        link.parametersModified = false;
+        SendBytes(session_.transport(), {op::kStoreSlot, link.currentModeSlot.load(), -1});
+    }
     if (const ModeFileResult saved = SaveModeFile(session_.device, path.toStdString()); !saved) {
         ShowFileError(owner_, saved.failure());
         return;
@@ -93,7 +100,7 @@ void CModeFileCommands::storeAndWrite(const QString& path) {
 }
 
 void CModeFileCommands::save() {
-    if (!ConnectedOrNotice(session_.link)) return;
+    if (!usableOrNotice()) return;
     const QString path = ChooseModeFile(owner_, {true, QStringLiteral("name")});
     if (path.isEmpty()) return;
     storeAndWrite(path);
@@ -106,7 +113,8 @@ void CModeFileCommands::openDocument(const QString& path) {
                QMessageBox::Information);
         return;
     }
-    if (file.suffix().compare(QStringLiteral("mode"), Qt::CaseInsensitive) != 0 || !session_.link.connected)
+    if (file.suffix().compare(QStringLiteral("mode"), Qt::CaseInsensitive) != 0 ||
+        !(session_.link.connected || offline_))
         return;
     if (!load(path)) return;
     startWrite();

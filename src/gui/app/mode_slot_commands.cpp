@@ -11,7 +11,7 @@
 #include "gui/app/master_table.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/sync_dialog.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/shared/language.h"
 
 namespace dsptune {

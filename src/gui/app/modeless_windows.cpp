@@ -57,8 +57,8 @@ void ModelessWindows::closeDeviceWindows() {
 }
 
 void ModelessWindows::refreshAfterSynchronization() {
-    for (int id :
-         {kMachineSettingsWindow, kRemoteWindow, kInputSourceDialog, kInputSettingsDialog, kFeaturesWindow})
+    for (int id : {kMachineSettingsWindow, kRemoteWindow, kInputSourceDialog, kInputSettingsDialog,
+                   kFeaturesWindow, kPlugControlWindow})
         if (QWidget* window = find(id)) CallIfOffered(window, "refresh");
 }
 

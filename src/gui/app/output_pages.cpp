@@ -3,7 +3,7 @@
 #include <QByteArray>
 
 #include "gui/app/app_settings.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/output/dialog_output.h"
 #include "gui/output/dialog_rec.h"
 #include "gui/output/dialog_ssvc.h"

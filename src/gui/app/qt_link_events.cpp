@@ -4,7 +4,7 @@
 #include <QThread>
 #include <memory>
 
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 
 namespace dsptune {
 
@@ -61,6 +61,14 @@ void QtLinkEvents::ParameterError(const ParameterErrorReport& report) {
     Run([text] {
         Prompt(QApplication::activeWindow(), text, QStringLiteral("Error"), QMessageBox::Critical);
     });
+}
+
+void QtLinkEvents::PlugEvent(uint8_t function, uint32_t value) {
+    Post([this, function, value] { emit plugEvent(function, value); });
+}
+
+void QtLinkEvents::PlugJob(PlugJobKind kind, uint32_t value) {
+    Post([this, kind, value] { emit plugJob(kind, value); });
 }
 
 QString ParameterErrorText(const ParameterErrorReport& report) {

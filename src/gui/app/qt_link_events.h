@@ -29,6 +29,8 @@ class QtLinkEvents : public QObject, public SessionEvents {
     void HostBusy() override;
     void RemoteProgress(uint8_t value) override;
     void ParameterError(const ParameterErrorReport& report) override;
+    void PlugEvent(uint8_t function, uint32_t value) override;
+    void PlugJob(PlugJobKind kind, uint32_t value) override;
 
   signals:
     // 1002: a full read or write ended.
@@ -39,6 +41,9 @@ class QtLinkEvents : public QObject, public SessionEvents {
     void hostBusy();
     // 1001: remote learning progress.
     void remoteProgress(int value);
+    // 3024: the plug controller's event; 3025: a plug worker's report.
+    void plugEvent(uint8_t function, uint32_t value);
+    void plugJob(dsptune::PlugJobKind kind, uint32_t value);
 
   private:
     void Post(std::function<void()> work);

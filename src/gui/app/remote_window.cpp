@@ -3,7 +3,7 @@
 #include "gui/app/modeless_windows.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/tuner_view.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/settings/remote_dlg.h"
 
 namespace dsptune {

@@ -11,6 +11,7 @@
 #include "core/state/parameter_table.h"
 #include "core/state/session.h"
 #include "gui/app/master_table.h"
+#include "gui/plugs/plug_icons.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "gui/widgets/ribbon_bar.h"
@@ -58,22 +59,43 @@ constexpr TextPair kRecentLabel{"最近的文档(Last documents)", "Last documen
 // Buttons whose caption is a fixed pair; the relabelling sets them by id.
 const std::vector<std::pair<int, TextPair>>& FixedCaptions() {
     static const std::vector<std::pair<int, TextPair>> captions{
-        {57601, {"打开(&O)", "Open(&O)"}},       {57603, {"保存(&S)", "Save(&S)"}},
-        {kExitId, {"退出(&X)", "Exit(&X)"}},     {32815, {"载入模式", "LoadMode"}},
-        {32900, {"载入模式", "LoadMode"}},       {32827, {"载入文件", "LoadFile"}},
-        {32881, {"载入文件", "LoadFile"}},       {32819, {"保存模式", "SaveMode"}},
-        {32904, {"保存模式", "SaveMode"}},       {32828, {"保存文件", "SaveFile"}},
-        {32882, {"保存文件", "SaveFile"}},       {kNetworkId, {"网络连接", "Connect IP"}},
-        {kFeaturesId, {"特色功能", "Features"}}, {32922, {"输入源", "Input Source"}},
-        {32811, {"机器复位", "Reset"}},          {kRemoteId, {"遥控学习", "Remote control"}},
-        {kLanguageId, {"中/EN", "中/EN"}},       {kMachineSettingsId, {"机器设置", "Settings"}},
+        {57601, {"打开(&O)", "Open(&O)"}},
+        {57603, {"保存(&S)", "Save(&S)"}},
+        {kExitId, {"退出(&X)", "Exit(&X)"}},
+        {32815, {"载入模式", "LoadMode"}},
+        {32900, {"载入模式", "LoadMode"}},
+        {32827, {"载入文件", "LoadFile"}},
+        {32881, {"载入文件", "LoadFile"}},
+        {32819, {"保存模式", "SaveMode"}},
+        {32904, {"保存模式", "SaveMode"}},
+        {32828, {"保存文件", "SaveFile"}},
+        {32882, {"保存文件", "SaveFile"}},
+        {kNetworkId, {"网络连接", "Connect IP"}},
+        {kFeaturesId, {"特色功能", "Features"}},
+        {32922, {"输入源", "Input Source"}},
+        {32811, {"机器复位", "Reset"}},
+        {kRemoteId, {"遥控学习", "Remote control"}},
+        {kLanguageId, {"中/EN", "中/EN"}},
+        {kMachineSettingsId, {"机器设置", "Settings"}},
+        {kOfflineId, {"离线工作", "Work offline"}},
+        {kPlugControlId, {"智能插座", "Smart plug"}},
+    };
+    return captions;
+}
+
+// The undo, redo and A/B compare buttons.
+const std::vector<std::pair<int, TextPair>>& EditCaptions() {
+    static const std::vector<std::pair<int, TextPair>> captions{
+        {kUndoId, {"撤销", "Undo"}},     {kRedoId, {"重做", "Redo"}},     {kCompareId, {"A/B", "A/B"}},
+        {kKeepAId, {"保留A", "Keep A"}}, {kKeepBId, {"保留B", "Keep B"}},
     };
     return captions;
 }
 
 QString Caption(int id) {
-    for (const auto& [captionId, text] : FixedCaptions())
-        if (captionId == id) return Tr(text);
+    for (const auto* captions : {&FixedCaptions(), &EditCaptions()})
+        for (const auto& [captionId, text] : *captions)
+            if (captionId == id) return Tr(text);
     return {};
 }
 
@@ -117,8 +139,8 @@ void BuildCategory(CRibbonBar& ribbon, int twin) {
 }
 
 void SetText(CRibbonBar& ribbon, int id, const QString& text) {
-    QWidget* element = ribbon.element(id);
-    if (auto* button = qobject_cast<QAbstractButton*>(element)) button->setText(text);
+    if (auto* button = qobject_cast<QAbstractButton*>(ribbon.element(id))) button->setText(text);
+    if (QAction* item = ribbon.action(id)) item->setText(text);
 }
 
 void NameSliders(CRibbonBar& ribbon) {
@@ -137,14 +159,20 @@ void BuildRibbon(CRibbonBar& ribbon) {
     CRibbonAppMenu& menu = *ribbon.applicationMenu();
     menu.addCommand(57601, Caption(57601), RibbonIconImage(RibbonIcon::kOpenFile));
     menu.addCommand(57603, Caption(57603), RibbonIconImage(RibbonIcon::kSaveFile));
+    menu.addCommand(kPlugControlId, Caption(kPlugControlId), PlugIconImage(PlugIcon::kSwitchPlug));
     menu.setRecentLabel(Tr(kRecentLabel));
     menu.addBottomCommand(kExitId, Caption(kExitId), RibbonIconImage(RibbonIcon::kExit));
 
     BuildCategory(ribbon, kInputCategory);
     BuildCategory(ribbon, kOutputCategory);
 
-    for (int id : {kNetworkId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId, kLanguageId})
+    for (int id : {kUndoId, kRedoId}) ribbon.addTabButton(id, Caption(id));
+    ribbon.addTabMenuButton(kCompareId, Caption(kCompareId),
+                            {{kKeepAId, Caption(kKeepAId)}, {kKeepBId, Caption(kKeepBId)}});
+    for (int id :
+         {kNetworkId, kOfflineId, kFeaturesId, 32922, kMachineSettingsId, 32811, kRemoteId, kLanguageId})
         ribbon.addTabButton(id, Caption(id));
+    ribbon.elementAs<QToolButton>(kOfflineId)->setCheckable(true);
     QToolButton* about = ribbon.addTabButton(kAboutId, {}, RibbonIconImage(RibbonIcon::kAbout));
     about->setAccessibleName(QStringLiteral("About"));
     ribbon.setKeyTip(about, QLatin1Char('A'));
@@ -171,7 +199,8 @@ void RelabelRibbon(CRibbonBar& ribbon, const Session& session) {
     }
     for (const MuteSwitch& mute : kMuteSwitches)
         for (int id : mute.ids) SetText(ribbon, id, Tr(kMuteText));
-    for (const auto& [id, text] : FixedCaptions()) SetText(ribbon, id, Tr(text));
+    for (const auto* captions : {&FixedCaptions(), &EditCaptions()})
+        for (const auto& [id, text] : *captions) SetText(ribbon, id, Tr(text));
     ribbon.applicationMenu()->setRecentLabel(Tr(kRecentLabel));
     NameSliders(ribbon);
     ribbon.updateGeometry();

@@ -2,6 +2,7 @@
 // The editor's ribbon: the application menu, the Input and Output categories with their eight panels,
 // the tab-row buttons, and the relabelling that follows every language change.
 #include <QString>
+#include <Qt>
 
 namespace dsptune {
 
@@ -16,8 +17,15 @@ inline constexpr int kSaveIds[] = {57603, 32828, 32882};
 inline constexpr int kExitId = 57665;
 inline constexpr int kNetworkId = 32938, kFeaturesId = 32887, kRemoteId = 32812, kLanguageId = 32805;
 inline constexpr int kAboutId = 57664, kPlugControlId = 32771;
+// The plug control window's key.
+inline constexpr Qt::Key kPlugControlKey = Qt::Key_F8;
 // The machine settings window (also opened by releasing F7).
 inline constexpr int kMachineSettingsId = 32950;
+// Undo, redo and the A/B compare (switch, keep A, keep B).
+inline constexpr int kUndoId = 33001, kRedoId = 33002;
+inline constexpr int kCompareId = 33003, kKeepAId = 33004, kKeepBId = 33005;
+// "Work offline": a checkable tab-row button, checked while the editor works without a processor.
+inline constexpr int kOfflineId = 32961;
 
 // Builds every element with the captions of the current language.
 void BuildRibbon(CRibbonBar& ribbon);

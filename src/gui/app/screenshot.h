@@ -12,12 +12,14 @@ class CMainFrame;
 // The editing page named by --page (input, output, effect, speakers, record); 0 for an unknown name.
 int ScreenshotPageKind(const QString& name);
 
-// The ribbon command of the window named by --window (features, input); 0 for an unknown name.
+// The window named by --window (features, remote, settings, input; plugs, plug-scenes, plug-learn: the
+// plug control window on that page; dimmer: its dimmer window): its ribbon command, for a view of the
+// plug window that command with the view; 0 for an unknown name.
 int ScreenshotWindowCommand(const QString& name);
 
-// Arms the capture of the page of kind page (0: the page shown at start), or with a window command of
-// the window that command opens. The program exits with 0 after writing the file, 1 when it cannot be
-// written.
+// Arms the capture of the page of kind page (0: the page shown at start), or with a window id (see
+// ScreenshotWindowCommand) of that window. The program exits with 0 after writing the file, 1 when it cannot
+// be written.
 void CaptureWhenReady(CMainFrame& frame, const QString& path, int page = 0, int windowCommand = 0);
 
 }  // namespace dsptune

@@ -1,13 +1,16 @@
 #include "gui/app/single_instance.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <memory>
 
 namespace dsptune {
 namespace {
 
 constexpr int kAnswerWaitMs = 1000;
+// The request: "raise", then one absolute path per line, in UTF-8.
 constexpr char kRaiseRequest[] = "raise";
 
 // The user's own folder for the lock file and the socket: a folder shared by all users (/tmp) would
@@ -39,16 +42,22 @@ CSingleInstance::CSingleInstance(const QString& key, QObject* parent)
     lock_.setStaleLockTime(0);  // only a lock whose process is gone is stale
     connect(&server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().startsWith(kRaiseRequest)) emit raiseRequested();
-                socket->disconnectFromServer();
+            // The request is complete once the other start has hung up.
+            auto request = std::make_shared<QByteArray>();
+            connect(socket, &QLocalSocket::readyRead, this,
+                    [socket, request] { *request += socket->readAll(); });
+            connect(socket, &QLocalSocket::disconnected, this, [this, socket, request] {
+                *request += socket->readAll();
+                socket->deleteLater();
+                QStringList lines = QString::fromUtf8(*request).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                if (lines.isEmpty() || lines.takeFirst() != QLatin1String(kRaiseRequest)) return;
+                emit raiseRequested(lines);
             });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         }
     });
 }
 
-CSingleInstance::Claim CSingleInstance::claim() {
+CSingleInstance::Claim CSingleInstance::claim(const QStringList& documents) {
     if (lock_.tryLock(0)) {
         QLocalServer::removeServer(serverName_);  // left behind by an instance that did not end cleanly
         server_.listen(serverName_);
@@ -58,10 +67,13 @@ CSingleInstance::Claim CSingleInstance::claim() {
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     if (!socket.waitForConnected(kAnswerWaitMs)) return Claim::kOtherWithoutWindow;
-    socket.write(kRaiseRequest);
+    QByteArray request(kRaiseRequest);
+    for (const QString& path : documents) request += '\n' + QFileInfo(path).absoluteFilePath().toUtf8();
+    socket.write(request + '\n');
     socket.flush();
     socket.waitForBytesWritten(kAnswerWaitMs);
     socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kAnswerWaitMs);
     return Claim::kRaisedOther;
 }
 

@@ -7,6 +7,7 @@
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/session.h"
+#include "gui/app/app_settings.h"
 #include "gui/app/input_pages.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/mode_file_commands.h"
@@ -15,53 +16,23 @@
 #include "gui/app/single_instance.h"
 #include "gui/app/tuner_view.h"
 #include "gui/shared/language.h"
+#include "gui/shared/profile.h"
 
 namespace dsptune {
 namespace {
 
-// "WxH" with both sides positive, or an invalid size.
-QSize ParseSize(const QString& text) {
-    const QStringList sides = text.split(QLatin1Char('x'));
-    if (sides.size() != 2) return {};
-    bool wide = false, high = false;
-    const QSize size(sides[0].toInt(&wide), sides[1].toInt(&high));
-    return wide && high && size.width() > 0 && size.height() > 0 ? size : QSize();
+constexpr TextPair kNoWindowFound{"已有一个实例在运行，但找不到它的主窗口！",
+                                  "The editor is already running, but its main window cannot be found!"};
+constexpr TextPair kNoInstanceLock{"创建信标对象失败，程序退出！",
+                                   "The editor's instance lock cannot be created; the program ends!"};
+
+StartConnection StartConnectionOf(const AppOptions& options) {
+    if (options.offline) return {StartConnection::Kind::kOffline, {}};
+    if (!options.host.address.empty()) return {StartConnection::Kind::kTcp, options.host};
+    return {};
 }
 
 }  // namespace
-
-AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
-    AppOptions options;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (a == QLatin1String("--simulate")) {
-            options.simulate = true;
-        } else if (a == QLatin1String("--model") && hasValue && !arguments[i + 1].isEmpty()) {
-            options.simulatedModel = arguments[++i];
-        } else if (a == QLatin1String("--extras") && hasValue &&
-                   ParseSimExtras(arguments[i + 1].toStdString())) {
-            options.simulatedExtras = *ParseSimExtras(arguments[++i].toStdString());
-        } else if (a == QLatin1String("--screenshot") && hasValue) {
-            options.screenshot = arguments[++i];
-        } else if (a == QLatin1String("--page") && hasValue && ScreenshotPageKind(arguments[i + 1]) != 0) {
-            options.screenshotPage = ScreenshotPageKind(arguments[++i]);
-        } else if (a == QLatin1String("--window") && hasValue &&
-                   ScreenshotWindowCommand(arguments[i + 1]) != 0) {
-            options.screenshotWindow = ScreenshotWindowCommand(arguments[++i]);
-        } else if (a == QLatin1String("--size") && hasValue && ParseSize(arguments[i + 1]).isValid()) {
-            options.screenshotSize = ParseSize(arguments[++i]);
-        } else if (a == QLatin1String("--lang") && hasValue &&
-                   (arguments[i + 1] == QLatin1String("zh") || arguments[i + 1] == QLatin1String("en"))) {
-            options.language = arguments[++i] == QLatin1String("en") ? 1 : 0;
-        } else if (a.startsWith(QLatin1String("--"))) {
-            *error = QStringLiteral("unknown or incomplete option %1").arg(a);
-        } else {
-            options.documents << a;
-        }
-    }
-    return options;
-}
 
 CTunerApp::CTunerApp(AppOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)), session_(std::make_unique<Session>()) {
@@ -71,35 +42,43 @@ CTunerApp::CTunerApp(AppOptions options, QObject* parent)
 CTunerApp::~CTunerApp() {
     frame_.reset();    // before the session, which its view has let go
     session_.reset();  // before the simulated device it may still read
+    if (scratchProfile_) UseScratchProfile({});
 }
 
 bool CTunerApp::claimInstance() {
     instance_ = std::make_unique<CSingleInstance>(options_.instanceKey);
-    switch (instance_->claim()) {
+    switch (instance_->claim(options_.documents)) {
         case CSingleInstance::Claim::kFirst:
-            connect(instance_.get(), &CSingleInstance::raiseRequested, this, [this] {
-                if (frame_) frame_->raiseToFront();
-            });
+            connect(instance_.get(), &CSingleInstance::raiseRequested, this, &CTunerApp::openPassedDocuments);
             return true;
         case CSingleInstance::Claim::kRaisedOther:
             exitCode_ = 0;
             return false;
         case CSingleInstance::Claim::kOtherWithoutWindow:
-            QMessageBox::warning(nullptr, QString::fromUtf8(CMainFrame::kTitle),
-                                 QStringLiteral("已有一个实例在运行，但找不到它的主窗口！"));
+            QMessageBox::warning(nullptr, Tr(CMainFrame::kTitle), Tr(kNoWindowFound));
             break;
         case CSingleInstance::Claim::kFailed:
-            QMessageBox::critical(nullptr, QString::fromUtf8(CMainFrame::kTitle),
-                                  QStringLiteral("创建信标对象失败，程序退出！"));
+            QMessageBox::critical(nullptr, Tr(CMainFrame::kTitle), Tr(kNoInstanceLock));
             break;
     }
     exitCode_ = 1;
     return false;
 }
 
+void CTunerApp::openPassedDocuments(const QStringList& paths) {
+    if (!frame_) return;
+    frame_->raiseToFront();
+    for (const QString& path : paths) frame_->view().modeFiles().openDocument(path);
+}
+
 bool CTunerApp::start() {
-    if (!options_.instanceKey.isEmpty() && !claimInstance()) return false;
+    if (!options_.screenshot.isEmpty()) {
+        scratchProfile_ = std::make_unique<QTemporaryDir>();
+        UseScratchProfile(scratchProfile_->filePath(QStringLiteral("dsptune.conf")));
+    }
     OverrideLanguageSetting(options_.language);
+    ReadLanguageSetting();  // the boxes of the single-instance rule speak it
+    if (!options_.instanceKey.isEmpty() && !claimInstance()) return false;
     if (options_.simulate) {
         SimOptions simulation{.extras = options_.simulatedExtras};
         if (!options_.simulatedModel.isEmpty()) simulation.model = options_.simulatedModel.toStdString();
@@ -109,10 +88,12 @@ bool CTunerApp::start() {
     }
     RegisterInputPages();
     RegisterOutputPages();
-    frame_ = std::make_unique<CMainFrame>(*session_);
+    frame_ = std::make_unique<CMainFrame>(*session_, StartConnectionOf(options_));
     if (!options_.screenshot.isEmpty()) {
         frame_->resize(options_.screenshotSize);
         CaptureWhenReady(*frame_, options_.screenshot, options_.screenshotPage, options_.screenshotWindow);
+    } else {
+        RestoreWindowGeometry(*frame_);
     }
     openDocumentsWhenReady();
     frame_->show();

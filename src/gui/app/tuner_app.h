@@ -3,12 +3,10 @@
 // main frame, the session of the run and, with --simulate, the in-process simulated processor presented
 // as the USB device.
 #include <QObject>
-#include <QSize>
-#include <QString>
-#include <QStringList>
+#include <QTemporaryDir>
 #include <memory>
 
-#include "core/sim/sim_extras.h"
+#include "gui/app/app_options.h"
 
 namespace dsptune {
 
@@ -17,24 +15,6 @@ class CSingleInstance;
 class SimulatedHidBackend;
 class SimulatedProcessor;
 class Session;
-
-struct AppOptions {
-    bool simulate = false;            // --simulate
-    QString screenshot;               // --screenshot FILE
-    int screenshotPage = 0;           // --page NAME: the editing page the screenshot shows (0: as started)
-    int screenshotWindow = 0;         // --window NAME: the ribbon command of the window it shows instead
-    QSize screenshotSize{1280, 800};  // --size WxH: the window size the screenshot is taken at
-    int language = -1;                // --lang zh|en
-    QStringList documents;            // files to open (document-open entry)
-    QString instanceKey = QStringLiteral("ROWAN V1.0");
-
-    // With --simulate: the model (--model NAME) and device extras (--extras HEX) the processor reports.
-    QString simulatedModel;
-    DeviceExtras simulatedExtras{};
-};
-
-// Reads the options from the arguments (program name first). *error names a bad option.
-AppOptions ParseAppOptions(const QStringList& arguments, QString* error);
 
 class CTunerApp : public QObject {
     Q_OBJECT
@@ -54,9 +34,13 @@ class CTunerApp : public QObject {
   private:
     bool claimInstance();
     void openDocumentsWhenReady();
+    // Files a later start of the editor passed on: the window comes to the front and opens them.
+    void openPassedDocuments(const QStringList& paths);
 
     AppOptions options_;
     int exitCode_ = 0;
+    // A screenshot run keeps its settings here and leaves the user's alone.
+    std::unique_ptr<QTemporaryDir> scratchProfile_;
     std::unique_ptr<CSingleInstance> instance_;
     std::unique_ptr<SimulatedProcessor> simulated_;
     std::unique_ptr<SimulatedHidBackend> simulatedHid_;

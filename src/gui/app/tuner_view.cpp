@@ -14,11 +14,13 @@
 #include "gui/app/modeless_windows.h"
 #include "gui/app/network_dialog.h"
 #include "gui/app/notice_window.h"
+#include "gui/app/plug_window.h"
 #include "gui/app/qt_link_events.h"
 #include "gui/app/remote_window.h"
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/sync_dialog.h"
-#include "gui/app/user_prompts.h"
+#include "gui/app/tcp_connector.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/inputs/dialog_music_input.h"
 #include "gui/output/cloudness_dlg.h"
@@ -44,7 +46,8 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
       events_(new QtLinkEvents(this)),
       master_(std::make_unique<CMasterControls>(session, ribbon)),
       slots_(std::make_unique<CModeSlotCommands>(session, this)),
-      files_(std::make_unique<CModeFileCommands>(session, this)) {
+      files_(std::make_unique<CModeFileCommands>(session, this)),
+      connector_(std::make_unique<CTcpConnector>(session)) {
     setMinimumSize(kMinimumWidth, kMinimumHeight);
     setAutoFillBackground(false);
     connect(events_, &QtLinkEvents::syncFinished, this, &CTunerView::onSyncDone);
@@ -61,6 +64,13 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
     connect(&SyncDialogNotifier::Instance(), &SyncDialogNotifier::timedOut, this, [this] {
         if (session_.link.networkMode) session_.Close(false);
     });
+    connect(connector_.get(), &CTcpConnector::connected, this, [this] {
+        runConnectedSequence(5000);
+        reportStartAttempt(true);
+    });
+    connect(connector_.get(), &CTcpConnector::failed, this, [this] { reportStartAttempt(false); });
+    connect(connector_.get(), &CTcpConnector::cancelled, this, [this] { reportStartAttempt(false); });
+    files_->loadedOffline = [this] { refreshAfterSynchronization(); };
     connectTimer_.setSingleShot(true);
     connect(&connectTimer_, &QTimer::timeout, this, &CTunerView::onConnectTimer);
     connect(&statusTimer_, &QTimer::timeout, this, &CTunerView::onStatusTimer);
@@ -74,6 +84,7 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
         return new CCloudnessDlg(session, owner);
     });
     RegisterRemoteWindow(*this, session);
+    RegisterPlugWindow(session, *events_);
     ShellWindows().registerFactory(kMachineSettingsWindow, [this](int, QWidget* owner) -> QWidget* {
         auto* dialog = new CSetDlg(session_, owner);
         connect(dialog, &CSetDlg::noticeRequested, this,
@@ -95,7 +106,8 @@ CTunerView::~CTunerView() {
     shutdown();
 }
 
-void CTunerView::start() {
+void CTunerView::start(const StartConnection& connection) {
+    startConnection_ = connection;
     session_.ResetDeviceState();
     ReadLanguageSetting();
     ReadQtOption();
@@ -167,6 +179,8 @@ void CTunerView::onCommand(int id) {
         emit eqCommandsChanged();
     } else if (id == kEqResetId) {
         resetEq();
+    } else if (id == kOfflineId) {
+        setOffline(!offline_);
     } else if (id == kLanguageId) {
         SwitchLanguage();
     } else if (id == kAboutId) {
@@ -187,8 +201,7 @@ void CTunerView::resetEq() {
 void CTunerView::openWindow(int id) {
     ModelessWindows& windows = ShellWindows();
     if (id == kNetworkId) {
-        windows.adopt(kNetworkWindow,
-                      ShowNetworkDialog(session_, window(), [this] { runConnectedSequence(5000); }));
+        windows.adopt(kNetworkWindow, ShowNetworkDialog(*connector_, window()));
     } else if (id == kFeaturesId) {
         windows.open(kFeaturesWindow, 0, window());
     } else if (id == kMachineSettingsId) {

@@ -7,9 +7,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/link/device_watcher.h"
+#include "core/link/tcp_transport.h"
+#include "core/state/device_state.h"
 #include "gui/shared/editor_page.h"
 
 namespace dsptune {
@@ -18,9 +21,18 @@ class CMasterControls;
 class CModeFileCommands;
 class CModeSlotCommands;
 class CRibbonBar;
+class CTcpConnector;
 class QtLinkEvents;
 class Session;
 struct SyncFinishedEvent;
+
+// What timer 1 connects: the USB device, a host over TCP (the connect runs in the background and the
+// network dialog shows it), or nothing (the editor starts offline).
+struct StartConnection {
+    enum class Kind { kUsb, kTcp, kOffline };
+    Kind kind = Kind::kUsb;
+    TcpHost host;
+};
 
 class CTunerView : public QWidget {
     Q_OBJECT
@@ -34,7 +46,7 @@ class CTunerView : public QWidget {
     ~CTunerView() override;
 
     // The start-up steps: device defaults, decoded image, page 313, language table, timer 1.
-    void start();
+    void start(const StartConnection& connection = {});
 
     // The page host. The same kind again switches the shown page (see CEditorPage::switchTo);
     // another kind destroys the shown page and creates the new one from its registered factory.
@@ -52,7 +64,18 @@ class CTunerView : public QWidget {
     void stepValue(int sliderId, int step);
 
     CModeFileCommands& modeFiles() { return *files_; }
+    CTcpConnector& connector() { return *connector_; }
+
+    // Offline work: the pages edit the image, mode files open and save without a processor, nothing
+    // is sent. Going offline while connected ends the link (the device is told). Leaving it connects
+    // (USB, or TCP in network mode); when a processor connects, the user chooses whether it gets the
+    // offline parameters or the editor reads the processor's.
+    void setOffline(bool offline);
+    bool offline() const { return offline_; }
     CMasterControls& masterControls() { return *master_; }
+
+    // Refills the master controls, the shown page and the open windows from the session.
+    void refreshWindows();
 
     // Connected sequence: balloon, delayed full read behind the sync dialog, timers 3 and 4.
     void runConnectedSequence(int balloonMs);
@@ -71,10 +94,14 @@ class CTunerView : public QWidget {
     bool pollTimersActive() const { return statusTimer_.isActive() || pitchTimer_.isActive(); }
 
   signals:
-    // Timer 1 tried the device (connected or not).
+    // The start-up connect of timer 1 ended: connected, or not (no device, a refused or cancelled TCP
+    // connect, or an offline start).
     void connectAttempted(bool connected);
+    void offlineChanged(bool offline);
     // A 1002 of a complete procedure was handled (the pending slot stored, every page refreshed).
     void synchronized();
+    // A full read or a mode file's write replaced the image and every window shows it.
+    void imageReplaced();
     // A 1002 found another protocol version: the device was let go and the error box is about to show.
     void versionMismatch();
     // The EQ commands' state may have changed (page change, bypass toggled).
@@ -88,6 +115,11 @@ class CTunerView : public QWidget {
 
   private:
     void onConnectTimer();
+    void reportStartAttempt(bool connected);
+    // The link came up while offline: asks which way the parameters go.
+    void leaveOffline();
+    // After the read that follows an offline session: the offline parameters go to the processor.
+    void writeOfflineParameters();
     void onStatusTimer();
     void stopPollTimers();
     void finishSynchronization();
@@ -106,11 +138,20 @@ class CTunerView : public QWidget {
     std::unique_ptr<CModeSlotCommands> slots_;
     std::unique_ptr<CModeFileCommands> files_;
     std::unique_ptr<DeviceWatcher> watcher_;
+    std::unique_ptr<CTcpConnector> connector_;
     QPointer<CEditorPage> page_;
     int kind_ = 0;
     int lastOutputChannel_ = 0;
     bool connectNoticePending_ = false;
     bool failureBoxAllowed_ = true;
+    StartConnection startConnection_;
+    bool startAttemptPending_ = false;
+    bool offline_ = false;
+    struct OfflineParameters {
+        Image image;
+        std::array<uint8_t, kEqBlockSize> eqBlock;
+    };
+    std::optional<OfflineParameters> offlineToWrite_;
     QTimer connectTimer_;  // 1
     QTimer statusTimer_;   // 3
     QTimer pitchTimer_;    // 4

@@ -3,16 +3,21 @@
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
 #include "core/link/trace.h"
+#include "core/state/decode_image.h"
+#include "core/state/model_rule.h"
 #include "core/state/session.h"
 #include "core/state/synchronize.h"
 #include "gui/app/balloon.h"
 #include "gui/app/master_controls.h"
 #include "gui/app/mode_file_commands.h"
 #include "gui/app/modeless_windows.h"
+#include "gui/app/notice_window.h"
 #include "gui/app/qt_link_events.h"
+#include "gui/app/ribbon_layout.h"
 #include "gui/app/sync_dialog.h"
+#include "gui/app/tcp_connector.h"
 #include "gui/app/tuner_view.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/shared/language.h"
 #include "texts/sync_outcome_text.h"
 #include "texts/version_mismatch_text.h"
@@ -33,18 +38,90 @@ constexpr TextPair kNoAnswer{"设备没有应答，连接已断开!", "The devic
 constexpr TextPair kLinkLost{"与设备的连接已断开!", "The connection to the device was lost!"};
 constexpr TextPair kWarning{"警告", "Warning"};
 constexpr TextPair kError{"错误", "Error"};
+constexpr TextPair kNoDeviceFound{"未找到设备!", "No device found!"};
+constexpr TextPair kWorkingOffline{"离线工作：参数不发送到设备",
+                                   "Working offline: nothing is sent to a device"};
+constexpr TextPair kWriteOfflineQuestion{
+    "设备已连接。是否把离线编辑的参数写入设备？\n是：写入离线参数；否：读取设备的参数。",
+    "A device is connected. Write the parameters edited offline to it?\nYes: write the offline "
+    "parameters; No: read the device's parameters."};
 // After a complete synchronisation the view lets this much time pass before it reports it.
 constexpr int kSettleAfterSyncMs = 150;
 
 }  // namespace
 
 void CTunerView::onConnectTimer() {
+    switch (startConnection_.kind) {
+        case StartConnection::Kind::kOffline:
+            setOffline(true);
+            emit connectAttempted(false);
+            return;
+        case StartConnection::Kind::kTcp:
+            startAttemptPending_ = true;
+            connector_->start(startConnection_.host);
+            openWindow(kNetworkId);  // the attempt's progress, and its Cancel
+            return;
+        case StartConnection::Kind::kUsb:
+            break;
+    }
     const bool connected = bool(session_.Connect());
     if (connected) runConnectedSequence(5000);
     emit connectAttempted(connected);
 }
 
+void CTunerView::reportStartAttempt(bool connected) {
+    if (std::exchange(startAttemptPending_, false)) emit connectAttempted(connected);
+}
+
+void CTunerView::setOffline(bool offline) {
+    if (offline == offline_) return;
+    if (!offline) {
+        // Connecting ends offline work once the link is up (leaveOffline); a failed try keeps it.
+        if (session_.link.networkMode) {
+            connector_->start(session_.tcp().host());
+            openWindow(kNetworkId);
+        } else if (session_.Connect()) {
+            runConnectedSequence(5000);
+        } else {
+            ShowNotice(Tr(kNoDeviceFound), 1100);
+        }
+        return;
+    }
+    if (session_.link.connected) {
+        stopPollTimers();
+        // Opcode 138 waits for the device's last reply: the link is closed on a session worker.
+        session_.workers().Start([this] { session_.Close(true); });
+    }
+    offline_ = true;
+    files_->setOffline(true);
+    ShowNotice(Tr(kWorkingOffline), 1100);
+    emit offlineChanged(true);
+}
+
+void CTunerView::leaveOffline() {
+    offline_ = false;
+    files_->setOffline(false);
+    emit offlineChanged(false);
+    if (AskYesNo(window(), Tr(kWriteOfflineQuestion), Tr(kInformation)))
+        offlineToWrite_ = OfflineParameters{session_.device.image, session_.device.eqBlock};
+}
+
+// The read has checked the processor's protocol version and brought its identity; its image gives
+// way to the offline one, which is then written as a loaded mode file is.
+void CTunerView::writeOfflineParameters() {
+    session_.device.image = offlineToWrite_->image;
+    session_.device.eqBlock = offlineToWrite_->eqBlock;
+    offlineToWrite_.reset();
+    ApplyModelRule(session_.device);
+    DecodeImage(session_);
+    refreshAfterSynchronization();
+    Trace("Start thread:SynchronizeData\n");
+    StartSynchronizeWrite(session_);
+    ShowSyncDialog({}, window());
+}
+
 void CTunerView::runConnectedSequence(int balloonMs) {
+    if (offline_) leaveOffline();
     ShowBalloon(Tr(TextPair{"设备已连接，同步中……", "Device connected!"}), Tr(kInformation), balloonMs);
     connectNoticePending_ = true;
     Trace("Start thread:SynchronizeData\n");
@@ -65,11 +142,16 @@ void CTunerView::stopPollTimers() {
     pitchTimer_.stop();
 }
 
-void CTunerView::refreshAfterSynchronization() {
+void CTunerView::refreshWindows() {
     master_->refresh();
     if (page_) page_->refresh();
     ShellWindows().refreshAfterSynchronization();
     emit eqCommandsChanged();
+}
+
+void CTunerView::refreshAfterSynchronization() {
+    refreshWindows();
+    emit imageReplaced();
 }
 
 void CTunerView::onSyncDone(const SyncFinishedEvent& event) {
@@ -78,6 +160,7 @@ void CTunerView::onSyncDone(const SyncFinishedEvent& event) {
     const QString what = QString::fromStdString(SyncOutcomeSubject(outcome));
     switch (outcome.result) {
         case SyncResult::kComplete:
+            if (event.direction == SyncDirection::kRead && offlineToWrite_) return writeOfflineParameters();
             return finishSynchronization();
         case SyncResult::kImageIncomplete:
             // The image, the EQ block and every window still hold what was there before the read.
@@ -120,6 +203,7 @@ void CTunerView::warn(const QString& text) {
 // follows once it is closed. While one failure box is open, a second failure shows none.
 void CTunerView::dropConnection(const QString& text, bool mismatch) {
     stopPollTimers();
+    offlineToWrite_.reset();
     const bool showBox = failureBoxAllowed_;
     failureBoxAllowed_ = false;
     session_.workers().Start([this, text, mismatch, showBox] {
@@ -138,7 +222,8 @@ void CTunerView::dropConnection(const QString& text, bool mismatch) {
 
 void CTunerView::onDeviceArrival() {
     LinkState& link = session_.link;
-    if (link.connected) return;
+    // A TCP connect under way (also a cancelled one, until it returns) keeps the link to itself.
+    if (link.connected || connector_->busy()) return;
     link.networkMode = false;
     if (!session_.Connect()) return;
     ShellWindows().closeDeviceWindows();
@@ -163,6 +248,7 @@ bool CTunerView::confirmClose() {
 
 void CTunerView::shutdown() {
     connectTimer_.stop();
+    connector_->cancel();
     stopPollTimers();
     watcher_.reset();
     // No link thread may stay held up by the UI thread while the link closes and the workers end.

@@ -16,6 +16,7 @@
 #include "gui/eq/eq_editor_ids.h"
 #include "gui/eq/eq_editor_parse.h"
 #include "gui/widgets/bmp_slider.h"
+#include "gui/widgets/frame_throttle.h"
 
 namespace dsptune {
 
@@ -25,6 +26,7 @@ CEqEditor::CEqEditor(QWidget* page, Session& session, int set)
       session_(session),
       list_(new CEqBandList(page)),
       detail_(new CEqBandDetail(page)),
+      panelRefresh_(new FrameThrottle(this, [this] { RefreshDetail(); })),
       language_(LanguageIndex()),
       sender_([&session](int set, int band, const EqBandRecord& values) {
           send_band(session, set, band, values.code, int(values.freqHz), values.gainDb, values.q);
@@ -104,10 +106,14 @@ void CEqEditor::WriteRows(int band) {
     }
 }
 
-void CEqEditor::Commit(int band) {
+void CEqEditor::Send(int band) {
     const auto linked = bands_.Linked(band);
     for (size_t i = 0; i < linked.size(); ++i) sender_(bands_.Set(), band + int(i), linked[i]);
     WriteRows(band);
+}
+
+void CEqEditor::Commit(int band) {
+    Send(band);
     RefreshDetail();
 }
 
@@ -134,7 +140,8 @@ void CEqEditor::PanelBandPressed(int band) {
 void CEqEditor::PanelBandChanged(int band, std::span<const EqBandRecord> values) {
     if (!bands_.Contains(band)) return;
     bands_.Store(band, values);
-    Commit(band);
+    Send(band);
+    panelRefresh_->Request();
 }
 
 void CEqEditor::PanelEmptyPressed() {

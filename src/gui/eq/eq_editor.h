@@ -10,6 +10,8 @@
 //  - panel emptyReleased (5154)          -> PanelEmptyPressed()
 //  - panel copyEqChosen / pasteEqChosen  -> PanelCopyEq() / PanelPasteEq()
 //    (5155)
+//  - panel importFiltersChosen /         -> PanelImportFilters() / PanelExportFilters()
+//    exportFiltersChosen
 //  - reloaded(set, bypass)            -> the panel takes the focus, SetEqSet(set), loads the set's bands
 //                                        from the EQ block and shows the bypass flag
 //  - bandEdited(set, band)            -> the panel loads that band (and its sections) from the EQ block
@@ -28,6 +30,7 @@ namespace dsptune {
 
 class CEqBandDetail;
 class CEqBandList;
+class FrameThrottle;
 class Session;
 
 class CEqEditor : public QObject {
@@ -69,6 +72,13 @@ class CEqEditor : public QObject {
     void PanelEmptyPressed();
     void PanelCopyEq();
     void PanelPasteEq();
+    // Asks for a filter text file and reads it into the shown set, or writes the set's bands to one.
+    void PanelImportFilters();
+    void PanelExportFilters();
+    // The same without the file dialog. Failures and warnings are shown in a message box; an import
+    // that fails changes nothing.
+    void ImportFilterText(const QString& path);
+    void ExportFilterText(const QString& path);
 
   signals:
     void reloaded(int set, bool bypass);
@@ -83,6 +93,8 @@ class CEqEditor : public QObject {
     void ShowHide();
     void RefreshDetail();
     void WriteRows(int band);
+    // Sends the band (with its sections) and rewrites its rows; the detail controls follow.
+    void Send(int band);
     void Commit(int band);
     void CommitEdit(int band);
     void ApplyValues(int band, const QString& gain, const QString& frequency, const QString& q);
@@ -96,6 +108,7 @@ class CEqEditor : public QObject {
     Session& session_;
     CEqBandList* list_;
     CEqBandDetail* detail_;
+    FrameThrottle* panelRefresh_;  // the detail controls during panel drags: once per frame at most
     EqEditorBands bands_;
     int selected_ = -1;
     int language_ = 0;

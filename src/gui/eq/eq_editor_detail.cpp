@@ -39,6 +39,11 @@ void FitEditTo(QLineEdit* edit, const QString& widest) {
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(widest) + kFrameAndMargins);
 }
 
+// Only a changed text is set: an edit repaints on every setText.
+void ShowText(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text) edit->setText(text);
+}
+
 bool HasGain(int type) {
     return type == kFilterPeq || type == kFilterLowShelf || type == kFilterHighShelf;
 }
@@ -150,18 +155,18 @@ void CEqBandDetail::SetBandNumber(int band) {
 }
 
 void CEqBandDetail::Refresh(int displayedType, const EqBandRecord& band) {
-    gainEdit_->setText(FormatGain(band.gainDb));
+    ShowText(gainEdit_, FormatGain(band.gainDb));
     gainSlider_->SetPos(int(std::lround(band.gainDb * 10)));
-    frequencyEdit_->setText(QString::asprintf("%.0fHz", band.freqHz));
+    ShowText(frequencyEdit_, QString::asprintf("%.0fHz", band.freqHz));
     frequencySlider_->SetPos(int(band.freqHz));
     qSlider_->SetRange(kQMinimum, displayedType == kFilterPeq ? kPeqQMaximum : kShapeQMaximum);
-    qEdit_->setText(FormatQ(band.q));
+    ShowText(qEdit_, FormatQ(band.q));
     qSlider_->SetPos(int(std::lround(band.q * 100)));
 
     QAbstractButton* checked = typeButtons_->button(displayedType);
     if (checked) {
         checked->setChecked(true);
-    } else {  // type 0 or a fixed-shape code: no radio
+    } else if (typeButtons_->checkedButton()) {  // type 0 or a fixed-shape code: no radio
         typeButtons_->setExclusive(false);
         for (QRadioButton* radio : radios_) radio->setChecked(false);
         typeButtons_->setExclusive(true);

@@ -33,6 +33,8 @@ CEqEditorPane::CEqEditorPane(QWidget* page, Session& session, int set)
     connect(panel_, &CEqPanel::emptyReleased, editor_, &CEqEditor::PanelEmptyPressed);
     connect(panel_, &CEqPanel::copyEqChosen, editor_, &CEqEditor::PanelCopyEq);
     connect(panel_, &CEqPanel::pasteEqChosen, editor_, &CEqEditor::PanelPasteEq);
+    connect(panel_, &CEqPanel::importFiltersChosen, editor_, &CEqEditor::PanelImportFilters);
+    connect(panel_, &CEqPanel::exportFiltersChosen, editor_, &CEqEditor::PanelExportFilters);
     connect(editor_, &CEqEditor::reloaded, this, &CEqEditorPane::LoadPanel);
     connect(editor_, &CEqEditor::bandEdited, this, [this](int, int band) { LoadPanelBands(band, band + 1); });
     panel_->SetLanguage(LanguageIndex());

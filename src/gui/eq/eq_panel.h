@@ -24,6 +24,8 @@ inline constexpr int kMenuTypeFirst = 2025;
 inline constexpr int kMenuTypeLast = 2029;
 inline constexpr int kMenuCopyEq = 3025;
 inline constexpr int kMenuPasteEq = 3026;
+inline constexpr int kMenuImportFilters = 3027;
+inline constexpr int kMenuExportFilters = 3028;
 
 inline constexpr int kEqPanelSlots = 40;
 
@@ -100,6 +102,9 @@ class CEqPanel : public QWidget {
     // Message 5155: "Copy EQ" or "Paste EQ" chosen from the context menu; set is the panel's EQ set.
     void copyEqChosen(int set);
     void pasteEqChosen(int set);
+    // "Import filters…" or "Export filters…" chosen from the same menu.
+    void importFiltersChosen(int set);
+    void exportFiltersChosen(int set);
     // Message 5156: left button pressed on a band, which becomes selected.
     void bandPressed(int band);
 

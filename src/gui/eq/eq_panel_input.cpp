@@ -83,7 +83,7 @@ void CEqPanel::PressLeft(QPoint p) {
         grabOffset_ = p - QPoint(band.markerX, band.markerY);
         emit bandPressed(selected_);
     }
-    repaint();
+    update();
 }
 
 void CEqPanel::PressRight(QPoint p) {
@@ -95,7 +95,7 @@ void CEqPanel::PressRight(QPoint p) {
         lastX_ = p.x();
         emit bandChanged(selected_);
     }
-    repaint();
+    update();
 }
 
 void CEqPanel::mouseMoveEvent(QMouseEvent* event) {
@@ -108,7 +108,7 @@ void CEqPanel::mouseMoveEvent(QMouseEvent* event) {
         if (leftDrag_) DragLeft(p);
         if (rightDrag_) DragRight(p);
     }
-    repaint();
+    update();
     event->accept();
 }
 
@@ -168,7 +168,7 @@ void CEqPanel::wheelEvent(QWheelEvent* event) {
     band.gainDb = std::clamp(band.gainDb + (delta > 0 ? 0.1f : -0.1f), band.gainMin, band.gainMax);
     Recompute(selected_);
     emit bandChanged(selected_);
-    repaint();
+    update();
     event->accept();
 }
 
@@ -189,7 +189,8 @@ void CEqPanel::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
 }
 
-// Every key is consumed (Tab and Backtab move the focus before they get here); the editing keys act on the selected band.
+// Every key is consumed (Tab and Backtab move the focus before they get here); the editing keys act on the
+// selected band.
 void CEqPanel::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (selected_ < 0 || !EditWithKey(event->key(), FineStep(event->modifiers()))) return;
@@ -199,7 +200,7 @@ void CEqPanel::keyPressEvent(QKeyEvent* event) {
     band.freqHz = std::clamp(band.freqHz, band.freqMin, band.freqMax);
     Recompute(selected_);
     emit bandChanged(selected_);
-    repaint();
+    update();
 }
 
 // Arrows move the frequency (left/right) and the gain (up/down, bands with a gain); + and - (keypad

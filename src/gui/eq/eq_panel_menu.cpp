@@ -35,9 +35,14 @@ void CEqPanel::PopUpCopyPasteMenu(QPoint clientPos) {
     QMenu menu(this);
     AddCommand(menu, kEqPanelCopyText, language_, kMenuCopyEq);
     AddCommand(menu, kEqPanelPasteText, language_, kMenuPasteEq);
+    menu.addSeparator();
+    AddCommand(menu, kEqPanelImportFiltersText, language_, kMenuImportFilters);
+    AddCommand(menu, kEqPanelExportFiltersText, language_, kMenuExportFilters);
     const int id = RunMenu(menu, clientPos);
     if (id == kMenuCopyEq) emit copyEqChosen(set_);
     if (id == kMenuPasteEq) emit pasteEqChosen(set_);
+    if (id == kMenuImportFilters) emit importFiltersChosen(set_);
+    if (id == kMenuExportFilters) emit exportFiltersChosen(set_);
 }
 
 }  // namespace dsptune

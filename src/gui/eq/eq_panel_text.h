@@ -18,6 +18,8 @@ inline constexpr std::array<TextPair, 5> kEqPanelTypeMenu{{
 
 inline constexpr TextPair kEqPanelCopyText{"复制均衡", "Copy EQ"};
 inline constexpr TextPair kEqPanelPasteText{"粘贴均衡", "Paste EQ"};
+inline constexpr TextPair kEqPanelImportFiltersText{"导入滤波器…", "Import filters…"};
+inline constexpr TextPair kEqPanelExportFiltersText{"导出滤波器…", "Export filters…"};
 
 // Band number, frequency and Q; the gain follows in its own colour.
 inline constexpr TextPair kEqPanelStatusFormat{"EQ号=%d    频率=%.0fHz    Q值=%.2f     增益=",

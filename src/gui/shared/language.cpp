@@ -3,12 +3,14 @@
 #include <QDialog>
 #include <QFile>
 #include <QHash>
+#include <QLocale>
 #include <QMetaProperty>
-#include <QSettings>
 #include <QStringDecoder>
 #include <QWidget>
 
 #include "core/link/trace.h"
+#include "gui/shared/language_table.h"
+#include "gui/shared/profile.h"
 
 // The tables live in the static GUI library; referencing the resource initialiser keeps it linked.
 static void InitLanguageResources() {
@@ -29,33 +31,6 @@ QHash<QString, QString> g_table;  // keys of section "String", lower case
 // Resources "LANG" 331 (Chinese) and 332 (English).
 QString TablePath(int language) {
     return language == 1 ? ":/lang/332.ini" : ":/lang/331.ini";
-}
-
-QString ProfileValue(QString value) {
-    value = value.trimmed();
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
-        value = value.mid(1, value.size() - 2);
-    return value;
-}
-
-// An INI text read the way the platform's profile reader reads it: section and key names match
-// regardless of case, the first of two equal keys wins.
-QHash<QString, QString> ParseStringSection(const QString& text) {
-    QHash<QString, QString> table;
-    bool inSection = false;
-    for (const QString& rawLine : text.split('\n')) {
-        const QString line = rawLine.trimmed();
-        if (line.startsWith('[')) {
-            const qsizetype end = line.indexOf(']');
-            inSection = end > 0 && line.mid(1, end - 1).trimmed().compare("String", Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (!inSection || equals <= 0 || line.startsWith(';') || line.startsWith("//")) continue;
-        const QString key = line.left(equals).trimmed().toLower();
-        if (!table.contains(key)) table.insert(key, ProfileValue(line.mid(equals + 1)));
-    }
-    return table;
 }
 
 // Sets a control's caption: its "text" property, or "title" for group boxes.
@@ -95,11 +70,17 @@ int LanguageIndex() {
 
 void SetLanguageIndex(int index) {
     g_language = index == 1 ? 1 : 0;
-    QSettings(kSettingsOrganization, kSettingsApplication).setValue("language", g_language);
+    OpenProfile()->setValue("language", g_language);
+}
+
+int LocaleLanguageIndex(const QLocale& locale) {
+    return locale.language() == QLocale::Chinese ? 0 : 1;
 }
 
 void ReadLanguageSetting() {
-    const int stored = QSettings(kSettingsOrganization, kSettingsApplication).value("language", 0).toInt();
+    // The desktop's first user-interface language (LANGUAGE, LC_ALL, LC_MESSAGES, LANG on Unix).
+    const QLocale desktop(QLocale::system().uiLanguages().value(0, QStringLiteral("C")));
+    const int stored = OpenProfile()->value("language", LocaleLanguageIndex(desktop)).toInt();
     g_language = (g_languageOverride >= 0 ? g_languageOverride : stored) == 1 ? 1 : 0;
 }
 

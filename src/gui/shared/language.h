@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 
+class QLocale;
 class QWidget;
 
 namespace dsptune {
@@ -13,19 +14,19 @@ namespace dsptune {
 // Index 0 Chinese, index 1 English.
 using TextPair = std::array<const char*, 2>;
 
-// The profile the editor keeps its settings in ("language", "IPAddr", "IPPort", ...).
-inline constexpr char kSettingsOrganization[] = "KESTREL";
-inline constexpr char kSettingsApplication[] = "ROWAN V1.0";
-
 // The current language index, 0 Chinese (start value) or 1 English.
 int LanguageIndex();
 // Sets the index (anything but 1 means Chinese) and stores it as "language" in the profile.
 void SetLanguageIndex(int index);
-// Reads "language" from the profile (default 0) into the current index, unless this run's language
-// was given on the command line.
+// Reads "language" from the profile into the current index, unless this run's language was given on
+// the command line. Until a language has been chosen, the desktop's is used: Chinese for a Chinese
+// locale, English for any other.
 void ReadLanguageSetting();
 // The language of this run (--lang; -1 for none), used instead of the profile's and not stored in it.
 void OverrideLanguageSetting(int index);
+
+// 0 when the locale's language is Chinese, otherwise 1.
+int LocaleLanguageIndex(const QLocale& locale);
 
 // The element of the pair for the current language, decoded as UTF-8.
 QString Tr(const TextPair& text);

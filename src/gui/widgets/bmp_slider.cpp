@@ -28,6 +28,7 @@ CXBmpSlider::CXBmpSlider(int ctrlId, Qt::Orientation orientation, QWidget* paren
 
 void CXBmpSlider::SetRange(int minimum, int maximum) {
     if (minimum > maximum) std::swap(minimum, maximum);
+    if (minimum == minimum_ && maximum == maximum_) return;
     minimum_ = minimum;
     maximum_ = maximum;
     pageStep_ = qMax(1, (maximum - minimum) / 10);
@@ -36,7 +37,9 @@ void CXBmpSlider::SetRange(int minimum, int maximum) {
 }
 
 void CXBmpSlider::SetPos(int position) {
-    position_ = qBound(minimum_, position, maximum_);
+    position = qBound(minimum_, position, maximum_);
+    if (position == position_) return;
+    position_ = position;
     update();
 }
 

@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "gui/widgets/command_menu.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "gui/widgets/ribbon_icons.h"
 #include "gui/widgets/ribbon_panel.h"
@@ -137,6 +138,14 @@ QToolButton* CRibbonBar::addTabButton(int id, const QString& text, const QIcon& 
     }
     connect(button, &QToolButton::clicked, this, [this, id] { emit command(id); });
     tabButtons_->addWidget(button);
+    return button;
+}
+
+QToolButton* CRibbonBar::addTabMenuButton(int id, const QString& text,
+                                          const std::vector<std::pair<int, QString>>& items) {
+    QToolButton* button = addTabButton(id, text);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    AttachCommandMenu(button, items, [this](int itemId) { emit command(itemId); });
     return button;
 }
 

@@ -39,6 +39,9 @@ class CRibbonBar : public QWidget {
     int panelCount(int category) const;
 
     QToolButton* addTabButton(int id, const QString& text, const QIcon& icon = {});
+    // A tab button that reports id when clicked and offers the items on its arrow.
+    QToolButton* addTabMenuButton(int id, const QString& text,
+                                  const std::vector<std::pair<int, QString>>& items);
     // Alt+key presses the button (the application button's key tip is "f").
     void setKeyTip(QToolButton* button, QChar key);
 

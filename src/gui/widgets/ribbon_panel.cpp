@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/widgets/command_menu.h"
 #include "gui/widgets/ribbon_style.h"
 
 namespace dsptune {
@@ -173,13 +174,7 @@ QToolButton* CRibbonPanel::addMenuButton(int id, const QString& text, const QIco
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setAutoRaise(true);
-    auto* menu = new QMenu(button);
-    for (const auto& [itemId, itemText] : items) {
-        QAction* action = menu->addAction(itemText);
-        TagControl(action, itemId);
-        connect(action, &QAction::triggered, this, [this, itemId = itemId] { emit command(itemId); });
-    }
-    button->setMenu(menu);
+    AttachCommandMenu(button, items, [this](int itemId) { emit command(itemId); });
     placeSmall(button);
     return button;
 }

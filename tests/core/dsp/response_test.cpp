@@ -107,6 +107,56 @@ TEST(TotalResponse, SumsUsedBandsWithCompositeSectionsAtTheMasterFrequency) {
     }
 }
 
+// The total multiplies the bands' |H|^2 and takes few logarithms; it must stay within float rounding
+// of the point-wise sum of the bands' own curves, PEQ marker points included, in deep stop bands (steep
+// low- and high-passes at the axis ends), with many peaks stacked on one point, and on any plot width.
+TEST(TotalResponse, AgreesWithTheSumOfTheBandCurves) {
+    std::vector<EqBandRecord> mixed;
+    for (int band = 0; band < 15; ++band)
+        mixed.push_back({float(band % 7 * 5 - 15), float(20 * std::pow(1.6, band)), 0.3f + band, kFilterPeq});
+    mixed[1] = {0, 20000, 2, kFilterLowPass};
+    mixed[4] = {0, 20, 2, kFilterHighPass};
+    mixed[6] = {-15, 20, 0.1f, kFilterLowShelf};
+    mixed[11] = {15, 20000, 0.1f, kFilterHighShelf};
+    mixed[12] = {3, 1000, 1, kFilterOff};
+    std::vector<EqBandRecord> stopBands(15, EqBandRecord{0, 20, 2, kFilterLowPass});
+    for (size_t band = 0; band < 15; band += 2) stopBands[band] = {0, 20000, 2, kFilterHighPass};
+    const std::vector<EqBandRecord> stacked(15, EqBandRecord{15, 1000, 30, kFilterPeq});
+    std::vector<EqBandRecord> channel = mixed;
+    channel[9] = {0, 120, 0.7f, 18};
+    channel[10] = {0, 7000, 0.7f, 20};
+    const struct {
+        const char* name;
+        int set;
+        const std::vector<EqBandRecord>& records;
+    } cases[] = {{"mixed", 0, mixed},
+                 {"stop bands", 1, stopBands},
+                 {"stacked", 0, stacked},
+                 {"channel composite", 7, channel},
+                 {"echo", 2, mixed}};
+    for (const auto& c : cases) {
+        for (int width : {512, 801, 1920}) {
+            const ResponseCurve total = total_response(c.set, c.records, width);
+            const size_t bands = std::min(c.records.size(), size_t(kEqSets[size_t(c.set)].bands));
+            ResponseCurve sum{}, magnitude{};
+            for (size_t band = 0; band < bands; ++band) {
+                const EqBandRecord& r = c.records[band];
+                const bool section = IsChannelSet(c.set) && band >= 10 && band <= 12;
+                const auto curve =
+                    band_response(r.code, r.gainDb, section ? c.records[9].freqHz : r.freqHz, r.q, width);
+                if (!curve) continue;
+                for (size_t i = 0; i < sum.size(); ++i) {
+                    sum[i] += (*curve)[i];
+                    magnitude[i] += std::abs((*curve)[i]);
+                }
+            }
+            for (size_t i = 0; i < total.size(); ++i)
+                ASSERT_NEAR(total[i], sum[i], 1e-6f * (magnitude[i] + 1))
+                    << c.name << " " << width << " " << i;
+        }
+    }
+}
+
 TEST(TotalResponse, CountsOnlyTheSetsBands) {
     std::vector<EqBandRecord> records = FlatBands(15);
     records[7] = {9, 1000, 1, kFilterPeq};  // beyond the 7 bands of Echo A

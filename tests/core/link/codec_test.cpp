@@ -8,6 +8,7 @@
 #include "core/link/send_queue.h"
 #include "core/link/senders.h"
 #include "core/link/trace.h"
+#include "core/link/zwave_frame.h"
 #include "core/state/session.h"
 #include "support/captured_link.h"
 
@@ -135,25 +136,40 @@ TEST_F(Senders, PlugFramesNeverWaitAndBypassTheQueue) {
     SetTraceSink([&](const std::string& t) {
         if (t.find("Time Out") != std::string::npos) timeouts.push_back(t);
     });
-    const Bytes frame{0x01, 0x03, 0x00, 0x02, 0xFE};
-    EXPECT_EQ(SendPlugFrame(session.transport(), frame), int(kReportSize));
-    EXPECT_EQ(SendPlugAck(session.transport()), int(kReportSize));
-    EXPECT_EQ(usb.Payloads(7), (std::vector<Bytes>{{0x12, 0x05, 0x01, 0x03, 0x00, 0x02, 0xFE},
-                                                   {0x12, 0x01, 0x06, 0x00, 0x00, 0x00, 0x00}}));
+    const Bytes switchOn = zwave::BasicSetRequest(5, zwave::kValueSwitchOn);
+    const Bytes switchOnFrame{0x01, 0x0A, 0x00, 0x13, 0x05, 0x03, 0x20, 0x01, 0xFF, 0x25, 0x43, 0x58};
+    EXPECT_EQ(send_zwave(session.transport(), zwave::NodeListRequest()), int(kReportSize));
+    EXPECT_EQ(send_zwave_ack(session.transport()), int(kReportSize));
+    send_zwave(session.transport(), switchOn);
+    Bytes usbSwitchOn{0x12, 0x0C};
+    usbSwitchOn.insert(usbSwitchOn.end(), switchOnFrame.begin(), switchOnFrame.end());
+    EXPECT_EQ(usb.Payloads(14),
+              (std::vector<Bytes>{{0x12, 0x05, 0x01, 0x03, 0x00, 0x02, 0xFE, 0, 0, 0, 0, 0, 0, 0},
+                                  {0x12, 0x01, 0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                  usbSwitchOn}));
 
     UseTcp(true);
-    SendPlugFrame(session.transport(), frame);
-    SendPlugAck(session.transport());
+    send_zwave(session.transport(), zwave::NodeListRequest());
+    send_zwave_ack(session.transport());
+    send_zwave(session.transport(), switchOn);
     EXPECT_EQ(session.link.sendQueue.Size(), 0u);
+    Bytes tcpSwitchOn{0x80};
+    tcpSwitchOn.insert(tcpSwitchOn.end(), switchOnFrame.begin(), switchOnFrame.end());
     EXPECT_EQ(socket.frames, (std::vector<Bytes>{MakeFrame(Bytes{0x80, 0x01, 0x03, 0x00, 0x02, 0xFE}),
-                                                 MakeFrame(Bytes{0x80, 0x06})}));
+                                                 MakeFrame(Bytes{0x80, 0x06}), MakeFrame(tcpSwitchOn)}));
 
     SetTraceSink(nullptr);
     EXPECT_TRUE(timeouts.empty());
 
     session.link.connected = false;
-    EXPECT_EQ(SendPlugAck(session.transport()), 0);
-    EXPECT_EQ(socket.frames.size(), 2u);
+    EXPECT_EQ(send_zwave_ack(session.transport()), 0);
+    EXPECT_EQ(socket.frames.size(), 3u);
+}
+
+// The callback id goes by value: infrared key operations (128..254) with 0x44, the rest with 0x43.
+TEST(ZwaveFrames, CallbackIdByValue) {
+    for (auto [value, id] : {std::pair{255, 0x43}, {128, 0x44}, {127, 0x43}, {254, 0x44}, {0, 0x43}})
+        EXPECT_EQ(zwave::BasicSetRequest(5, uint8_t(value)).back(), id) << value;
 }
 
 TEST(SendQueueKey, ShortPayloadsAreKeyedZeroPadded) {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -76,6 +78,27 @@ TEST_F(UsbLinkTest, FindsTheProcessorBehindAForeignDevice) {
 
     EXPECT_EQ(WriteWord(), int(kReportSize));
     EXPECT_TRUE(Eventually([&] { return session.link.parametersModified.load(); }));  // the reply came back
+}
+
+// A processor whose device may not be opened is told apart from no processor at all; once access is
+// granted the next connect opens it.
+TEST_F(UsbLinkTest, AProcessorThatCannotBeOpenedIsNamedWithTheSystemsReason) {
+    backend.AddForeignDevice("foreign-0", {0x1234, 0x1031});
+    backend.SetAccessDenied(true);
+    const Result<void> denied = session.ConnectUsb();
+    ASSERT_FALSE(denied);
+    EXPECT_EQ(denied.failure().error, LinkError::kAccessDenied);
+    EXPECT_EQ(denied.failure().systemError, EACCES);
+    EXPECT_FALSE(session.link.connected);
+
+    backend.SetPresent(false);
+    const Result<void> absent = session.ConnectUsb();
+    ASSERT_FALSE(absent);
+    EXPECT_EQ(absent.failure().error, LinkError::kNoDevice);
+
+    backend.SetPresent(true);
+    backend.SetAccessDenied(false);
+    EXPECT_TRUE(session.ConnectUsb());
 }
 
 // While the session is ready a send returns at once and the writer thread puts every report on the
@@ -173,6 +196,46 @@ TEST_F(UsbLinkTest, CloseWithNoticeSendsOpcode138ThenClosesTheDevice) {
     EXPECT_EQ(received[0][0], op::kPcLeaving);
     EXPECT_FALSE(session.link.connected);
     EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
+}
+
+// The reader waits for a report with no time limit worth the name; every way of ending the connection
+// wakes it, so it leaves within the close's wait instead of being given up on.
+TEST_F(UsbLinkTest, EveryCloseWakesTheWaitingReader) {
+    TraceLog trace;
+    const struct {
+        const char* name;
+        void (*end)(UsbTransport&);
+    } cases[] = {{"close", [](UsbTransport& usb) { usb.Close(false); }},
+                 {"close with notice", [](UsbTransport& usb) { usb.Close(true); }},
+                 {"removal", [](UsbTransport& usb) { usb.StopOnRemoval(); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(session.ConnectUsb());
+        c.end(session.usb());
+        EXPECT_FALSE(session.link.connected);
+        EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
+    }
+    EXPECT_EQ(trace.Count("End thread: ReadUsbThreadProc \n"), 3u);
+    EXPECT_EQ(trace.Count("wait read thread exited time out !\n"), 0u);
+}
+
+// A read cancelled while it waits, or before it starts, returns 0 at once; the device still writes.
+TEST(SimulatedHidDevice, CancelledReadsReturnAtOnceAndWritesGoOn) {
+    SimulatedProcessor processor;
+    SimulatedHidBackend backend(processor);
+    const std::unique_ptr<HidDevice> device = backend.Open(kSimulatedDevicePath);
+    ASSERT_NE(device, nullptr);
+    Report report{};
+    int waited = -2;
+    std::thread reader([&] { waited = device->Read(report, std::chrono::hours(1)); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // most likely waiting by now
+    device->CancelReads();
+    reader.join();
+    EXPECT_EQ(waited, 0);
+    EXPECT_EQ(device->Read(report, std::chrono::hours(1)), 0);
+    const uint8_t leaving[] = {op::kPcLeaving};
+    EXPECT_EQ(device->Write(MakeReport(leaving)), int(kReportSize));
+    EXPECT_EQ(processor.Received().size(), 1u);
 }
 
 class UsbHeldReaderTest : public UsbLinkTest {

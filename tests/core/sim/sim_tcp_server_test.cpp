@@ -166,13 +166,19 @@ TEST_F(SimTcpServerTest, GarbageAndBadChecksumsAreDroppedAndTheNextFrameAnswered
     EXPECT_EQ(sim.Received(), std::vector<Bytes>{Bytes{op::kModelName}});
 }
 
-TEST_F(SimTcpServerTest, PlugControllerFramesAreAcknowledgedOnTheirChannel) {
+// The controller's frames come back on channel 0x80 as opcode-18 messages, so every byte sits where it
+// sits in a USB report: m[3] the frame start, m[6] the function id.
+TEST_F(SimTcpServerTest, PlugControllerFramesAreAnsweredOnTheirChannel) {
     Client client(server.port());
     const Bytes nodeList{0x01, 0x03, 0x00, 0x02, 0xFE};
     Bytes tcpPayload{kChannelPlug};
     tcpPayload.insert(tcpPayload.end(), nodeList.begin(), nodeList.end());
     client.SendFrame(tcpPayload);
-    EXPECT_EQ(client.ReadFrames(1), (std::vector<Bytes>{Bytes{kChannelPlug, op::kPlugFrame, 0x01, 0x06}}));
+    const std::vector<Bytes> frames = client.ReadFrames(2);
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0], (Bytes{kChannelPlug, op::kPlugFrame, 0x01, 0x06}));
+    EXPECT_EQ((Bytes{frames[1][0], frames[1][1], frames[1][3], frames[1][6]}),
+              (Bytes{kChannelPlug, op::kPlugFrame, 0x01, 0x02}));
     EXPECT_EQ(sim.Received(),
               (std::vector<Bytes>{Bytes{op::kPlugFrame, 0x05, 0x01, 0x03, 0x00, 0x02, 0xFE}}));
 }

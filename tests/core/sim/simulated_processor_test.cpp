@@ -81,7 +81,6 @@ TEST_F(SimulatedProcessorTest, AnswersIdentityAndSimpleRequests) {
         {{op::kReadRemote}, {op::kReadRemote, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         {{op::kImageStore}, {op::kImageStore}},
         {{op::kCancelLearn}, {op::kCancelLearn}},
-        {{op::kPlugFrame, 0x05, 0x01, 0x03, 0x00, 0x02, 0xFE}, {op::kPlugFrame, 0x01, 0x06}},
         {{0x42, 1, 2}, {0x42}},  // unknown opcodes are answered with themselves
     };
     for (const auto& c : cases) EXPECT_EQ(One(c.request), c.reply) << "opcode " << int(c.request[0]);

@@ -68,7 +68,7 @@ struct Mirrors {
                   d.machineApplied,
                   d.machineEdited,
                   d.remote,
-                  d.plugMemory,
+                  session.plugs.memory.Snapshot(),
                   session.link.currentModeSlot,
                   session.link.parametersModified,
                   {}};
@@ -166,7 +166,18 @@ class DispatcherTest : public testing::CoreTest {
         FillPattern(d.machineApplied, 0x55);
         FillPattern(d.machineEdited, 0x66);
         FillPattern(d.remote, 0x77);
-        FillPattern(d.plugMemory, 0x88);
+        std::array<uint8_t, kPlugMemorySize> plug;
+        FillPattern(plug, 0x88);
+        for (int n = 0; n < kNodeCount; ++n) {
+            PlugRecordBytes record;
+            std::copy_n(plug.begin() + PlugRecordAddress(n), kPlugRecordSize, record.begin());
+            session.plugs.memory.SetRecord(n, record);
+        }
+        for (size_t s = 0; s < kSceneCount; ++s) {
+            SceneBytes scene;
+            std::copy_n(plug.begin() + SceneAddress(s), kSceneSize, scene.begin());
+            session.plugs.memory.SetScene(s, scene);
+        }
         session.working.room = RoomGeometry{.width = 9, .length = 7, .listenerX = 1.5f, .listenerY = -2.5f};
     }
     void TearDown() override {
@@ -200,10 +211,16 @@ TEST_F(DispatcherTest, EachMessageChangesOnlyItsTargetAndSetsReplyEvent) {
              Put(m.status, 0, status);
              m.pitch = -3;
          }},
-        {"20 plug data at its address", Usb(Block(20, 28, 3, {1, 2, 3})),
+        {"20 plug record at its address", Usb(Block(20, 28, 3, {1, 2, 3})),
          [](Mirrors& m) { Put(m.plugMemory, 28, {1, 2, 3}); }},
-        {"20 plug data clipped at 6860", Usb(Block(20, 6850, 20, Seq(20))),
-         [](Mirrors& m) { Put(m.plugMemory, 6850, Seq(10)); }},
+        {"20 plug data at 60 lands at node 2's record", Usb(Block(20, 60, 3, {1, 2, 3})),
+         [](Mirrors& m) { Put(m.plugMemory, 56, {1, 2, 3}); }},
+        {"20 plug data at 6530 lands at scene 0", Usb(Block(20, 6530, 4, Seq(4))),
+         [](Mirrors& m) { Put(m.plugMemory, 6524, Seq(4)); }},
+        {"20 plug data at 6850 lands at scene 5", Usb(Block(20, 6850, 20, Seq(20))),
+         [](Mirrors& m) { Put(m.plugMemory, 6804, Seq(20)); }},
+        {"20 a record reply stays among the records", Usb(Block(20, 6500, 56, full)),
+         [&](Mirrors& m) { Put(m.plugMemory, 6496, Bytes(full.begin(), full.begin() + 28)); }},
         {"20 plug data beyond the memory", Usb(Block(20, 6860, 4, Seq(4))), nothing},
         {"48 last chunk fills to 3517", Usb(Block(48, 3472, 46, Seq(46))),
          [](Mirrors& m) { Put(m.image, 3472, Seq(46)); }},

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/link/codec.h"
+#include "core/sim/simulated_hid_backend.h"
+#include "core/sim/simulated_processor.h"
 #include "core/state/device_state.h"
 #include "core/state/dispatcher.h"
 #include "core/state/session.h"
@@ -160,6 +162,32 @@ TEST_F(SynchronizeTest, WorkersReportTheirOutcomeAndKeepItInTheirSession) {
     EXPECT_EQ(events.Outcomes()[0].result, last.result);
     EXPECT_EQ(events.Outcomes()[0], last);
     EXPECT_TRUE(Session().LastSynchronization().ok());
+}
+
+// Without the status poll's pauses (the CLI's sessions) the worker puts the same requests on the wire
+// in the same order, ends complete and lets the poll run again, as with them.
+TEST(SyncPauses, LeaveTheWireOfBothWorkersAsItIs) {
+    std::vector<std::vector<Bytes>> wires;
+    for (const SyncPauses pauses : {SyncPauses::kForStatusPoll, SyncPauses::kNone}) {
+        SimulatedProcessor processor;
+        SimulatedHidBackend backend(processor);
+        Session session;
+        session.SetSyncPauses(pauses);
+        session.usb().SetHidBackend(&backend);
+        ASSERT_TRUE(session.ConnectUsb());
+        DelayReadSynchronizeDataThreadProc(session);
+        EXPECT_TRUE(session.LastSynchronization().ok());
+        SynchronizeWriteThreadProc(session);
+        EXPECT_TRUE(session.LastSynchronization().ok());
+        EXPECT_TRUE(session.link.pollAllowed);
+        EXPECT_TRUE(session.link.sessionReady);
+        ASSERT_TRUE(session.WaitUntilSent(kReplyWait));
+        wires.push_back(processor.Received());
+        session.Close(false);
+        session.usb().SetHidBackend(nullptr);
+    }
+    EXPECT_GT(wires[0].size(), 130u);  // a full read and a full write
+    EXPECT_EQ(wires[1], wires[0]);
 }
 
 TEST(PendingSlot, ComesFromTheStartOfTheLowerCasedFileName) {

@@ -28,6 +28,12 @@
 #include "gui/app/shell_fixture.h"
 #include "gui/eq/eq_editor.h"
 #include "gui/eq/eq_editor_pane.h"
+#include "gui/plugs/dialog_home_theater.h"
+#include "gui/plugs/dlg_zwave_edit.h"
+#include "gui/plugs/dlg_zwave_light.h"
+#include "gui/plugs/dlg_zwave_switch.h"
+#include "gui/plugs/plug_shell.h"
+#include "gui/plugs/wait_dlg.h"
 #include "gui/shared/editor_page.h"
 #include "gui/widgets/ribbon_panel.h"
 
@@ -100,6 +106,31 @@ void CollectCut(const QWidget* window, std::set<std::string>& cut) {
     }
 }
 
+// The plug control window's other two pages and the windows it opens: a property dialog, the dimmer
+// and switch windows of two plugs and a wait dialog.
+void CheckPlugWindows(std::set<std::string>& cut) {
+    auto* plugs = qobject_cast<CDialogHomeTheater*>(ShellWindows().find(kPlugControlWindow));
+    ASSERT_NE(plugs, nullptr);
+    for (auto page :
+         {CDialogHomeTheater::kScenePage, CDialogHomeTheater::kLearnPage, CDialogHomeTheater::kListPage}) {
+        plugs->showPage(page);
+        QApplication::processEvents();
+        CollectCut(plugs, cut);
+    }
+    const PlugShell shell;
+    CDlgZwaveEdit property(
+        CDlgZwaveEdit::Mode::kAdd, 0, 1, {}, {}, shell, [] { return true; }, plugs);
+    CDlgZwaveLight dimmer(6, QStringLiteral("调压1"), 50, plugs);
+    CDlgZwaveSwitch plug(5, QStringLiteral("开关1"), plugs);
+    CWaitDlg wait({QStringLiteral("请长按3秒第二次确认"), 0x4A, 0, 0}, plugs);
+    for (QWidget* window : std::initializer_list<QWidget*>{&property, &dimmer, &plug, &wait}) {
+        window->show();
+        QApplication::processEvents();
+        CollectCut(window, cut);
+        window->hide();
+    }
+}
+
 struct WindowSize {
     int width, height;
 };
@@ -150,12 +181,13 @@ class LayoutTest : public ShellTest {
         about.close();
 
         ShowNotice(QStringLiteral("Notice"), 60000);
-        CNetworkDlg* network = ShowNetworkDialog(session, frame.get(), [] {});
+        CNetworkDlg* network = ShowNetworkDialog(view().connector(), frame.get());
         ModelessWindows& windows = ShellWindows();
         for (int id : windows.offered()) windows.open(id, 0, frame.get());
         QApplication::processEvents();
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != frame.get() && window->isVisible()) CollectCut(window, cut);
+        CheckPlugWindows(cut);
         delete network;
         for (int id : windows.offered())
             if (QWidget* window = windows.find(id)) delete window;

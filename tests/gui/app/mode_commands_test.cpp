@@ -14,6 +14,7 @@
 #include "gui/app/mode_file_commands.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/sync_dialog.h"
+#include "gui/shared/profile.h"
 #include "gui/widgets/ribbon_app_menu.h"
 #include "shell_fixture.h"
 

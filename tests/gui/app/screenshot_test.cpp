@@ -1,5 +1,6 @@
 // The editor's command line and --screenshot, run in-process on the simulated processor.
 #include <QImage>
+#include <QLocale>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include "gui/app/tuner_app.h"
 #include "gui/shared/editor_page.h"
 #include "gui/shared/language.h"
+#include "gui/shared/profile.h"
 #include "shell_fixture.h"
 
 namespace dsptune::testing {
@@ -27,10 +29,11 @@ TEST(AppOptions, ReadsTheEditorsOptionsAndRefusesOthers) {
     } cases[] = {
         {{"--simulate", "a.mode"}, false, true, "", 0, -1, {"a.mode"}},
         {{"--screenshot", "x.png", "--page", "output", "--lang", "en"}, false, false, "x.png", 385, 1, {}},
-        {{"--page", "record", "--lang", "zh"}, false, false, "", 522, 0, {}},
-        {{"--page", "nowhere"}, true, false, "", 0, -1, {"nowhere"}},
-        {{"--lang", "fr"}, true, false, "", 0, -1, {"fr"}},
+        {{"--page=record", "--lang", "zh", "--", "--odd.mode"}, false, false, "", 522, 0, {"--odd.mode"}},
+        {{"--page", "nowhere"}, true, false, "", 0, -1, {}},
+        {{"--lang", "fr"}, true, false, "", 0, -1, {}},
         {{"--screenshot"}, true, false, "", 0, -1, {}},
+        {{"--frobnicate"}, true, false, "", 0, -1, {}},
     };
     for (const auto& c : cases) {
         QString error;
@@ -45,6 +48,42 @@ TEST(AppOptions, ReadsTheEditorsOptionsAndRefusesOthers) {
     }
 }
 
+TEST(AppOptions, ConnectionOptions) {
+    const struct {
+        QStringList arguments;
+        const char* error;  // a part of the error text; empty for none
+        const char* host;
+        int port;
+        bool offline;
+    } cases[] = {
+        {{"--host", "10.0.0.5"}, "", "10.0.0.5", 30303, false},
+        {{"--host", "127.0.0.1", "--port", "40001"}, "", "127.0.0.1", 40001, false},
+        {{"--offline", "a.mode"}, "", "", 30303, true},
+        {{"--port", "40001"}, "--port needs --host", "", 40001, false},
+        {{"--host", "10.0.0.5", "--port", "70000"}, "--port", "10.0.0.5", 70000 & 0xFFFF, false},
+        {{"--host", "nowhere"}, "--host", "nowhere", 30303, false},
+        {{"--host", "10.0.0.5", "--offline"}, "exclude", "10.0.0.5", 30303, true},
+        {{"--simulate", "--offline"}, "exclude", "", 30303, true},
+    };
+    for (const auto& c : cases) {
+        QString error;
+        const AppOptions options = ParseAppOptions(QStringList{"dsptune"} + c.arguments, &error);
+        const std::string name = c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(std::string_view(c.error).empty() ? error.isEmpty() : error.contains(c.error))
+            << name << ": " << error.toStdString();
+        EXPECT_EQ(options.host.address, c.host) << name;
+        EXPECT_EQ(options.host.port, c.port) << name;
+        EXPECT_EQ(options.offline, c.offline) << name;
+    }
+    QString error;
+    EXPECT_TRUE(ParseAppOptions({"dsptune", "-h"}, &error).showHelp);
+    EXPECT_TRUE(ParseAppOptions({"dsptune", "--help"}, &error).showHelp);
+    EXPECT_TRUE(ParseAppOptions({"dsptune", "--version"}, &error).showVersion);
+    EXPECT_TRUE(error.isEmpty());
+    for (const char* option : {"--host", "--port", "--offline", "--simulate", "--screenshot", "--version"})
+        EXPECT_TRUE(AppOptionsHelp().contains(option)) << option;
+}
+
 // The picture is written and the program ends once the start-up connection has settled, also when
 // the device speaks another protocol version (the error box would otherwise hold a headless run).
 TEST_F(ShellTest, ScreenshotIsTakenOnceTheStartUpConnectionHasSettled) {
@@ -57,6 +96,7 @@ TEST_F(ShellTest, ScreenshotIsTakenOnceTheStartUpConnectionHasSettled) {
         {"output", 20, kEditorOutput, kOutputCategory, 1},
         {"", 17, kEditorChannel, kInputCategory, -1},
     };
+    OpenProfile()->clear();
     for (const auto& c : cases) {
         QTemporaryDir folder;
         AppOptions options;
@@ -73,10 +113,12 @@ TEST_F(ShellTest, ScreenshotIsTakenOnceTheStartUpConnectionHasSettled) {
         EXPECT_EQ(QImage(options.screenshot).size(), QSize(1280, 800)) << c.version;
         EXPECT_EQ(app.frame()->view().editorKind(), c.kind);
         EXPECT_EQ(app.frame()->ribbon().activeCategory(), c.category);
-        // --lang is this run's language only: the stored choice stays Chinese.
-        EXPECT_EQ(LanguageIndex(), c.language == 1 ? 1 : 0);
-        EXPECT_EQ(QSettings(kSettingsOrganization, kSettingsApplication).value("language").toInt(), 0);
+        // --lang is this run's language only; without it a screenshot is taken as on a first run.
+        const QLocale desktop(QLocale::system().uiLanguages().value(0));
+        EXPECT_EQ(LanguageIndex(), c.language >= 0 ? c.language : LocaleLanguageIndex(desktop));
     }
+    // The user's settings (language, look, link options, geometry, recent files) were left alone.
+    EXPECT_EQ(OpenProfile()->allKeys(), QStringList{});
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0].text, "E:ROWAN_11 通信版本不匹配!");
 }

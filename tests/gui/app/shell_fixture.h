@@ -17,7 +17,7 @@
 #include "core/state/synchronize.h"
 #include "gui/app/main_frame.h"
 #include "gui/app/tuner_view.h"
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/ribbon_bar.h"
 

@@ -1,5 +1,6 @@
 // Start-up, device changes, the version check of message 1002 and the single-instance rule.
 #include <QDir>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 
@@ -95,11 +96,33 @@ TEST_F(ShellTest, SecondStartRaisesTheFirstWindowAndEnds) {
     first.frame()->showMinimized();
     ASSERT_TRUE(first.frame()->isMinimized());
 
-    CTunerApp second(options);
+    // dsptune FILE while an editor runs: the file is passed on and the first editor opens it (a file
+    // that is not there shows its box there).
+    AppOptions later = options;
+    later.documents = {QStringLiteral("no such preset.mode")};
+    CTunerApp second(later);
     EXPECT_FALSE(second.start());
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(second.frame(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !first.frame()->isMinimized(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !prompts.empty(); }, 5000));
+    EXPECT_EQ(prompts[0].text, "文件不存在！");
+}
+
+TEST(SingleInstance, ALaterStartPassesItsFilesOnAsAbsolutePaths) {
+    const QString key = QStringLiteral("dsptune-test-files-%1").arg(QCoreApplication::applicationPid());
+    CSingleInstance first(key);
+    ASSERT_EQ(first.claim(), CSingleInstance::Claim::kFirst);
+    QSignalSpy raised(&first, &CSingleInstance::raiseRequested);
+    CSingleInstance second(key);
+    EXPECT_EQ(second.claim({"a.mode", "/tmp/b c.mode"}), CSingleInstance::Claim::kRaisedOther);
+    ASSERT_TRUE(raised.wait(5000));
+    EXPECT_EQ(raised[0][0].toStringList(),
+              (QStringList{QDir::current().absoluteFilePath("a.mode"), "/tmp/b c.mode"}));
+    CSingleInstance third(key);
+    EXPECT_EQ(third.claim(), CSingleInstance::Claim::kRaisedOther);
+    ASSERT_TRUE(raised.wait(5000));
+    EXPECT_EQ(raised[1][0].toStringList(), QStringList{});  // only raised
 }
 
 }  // namespace

@@ -16,7 +16,15 @@
 namespace dsptune::testing {
 
 // The panel's signals, named after what they report.
-enum PanelSignal { kBandChanged, kEmptyReleased, kCopyEqChosen, kPasteEqChosen, kBandPressed };
+enum PanelSignal {
+    kBandChanged,
+    kEmptyReleased,
+    kCopyEqChosen,
+    kPasteEqChosen,
+    kImportFiltersChosen,
+    kExportFiltersChosen,
+    kBandPressed
+};
 
 // One emitted signal and its argument (the band or the set; 0 for emptyReleased).
 struct Note {
@@ -40,6 +48,8 @@ class EqPanelTest : public CoreTest {
         QObject::connect(&panel, &CEqPanel::emptyReleased, [this] { notes.push_back({kEmptyReleased}); });
         QObject::connect(&panel, &CEqPanel::copyEqChosen, record(kCopyEqChosen));
         QObject::connect(&panel, &CEqPanel::pasteEqChosen, record(kPasteEqChosen));
+        QObject::connect(&panel, &CEqPanel::importFiltersChosen, record(kImportFiltersChosen));
+        QObject::connect(&panel, &CEqPanel::exportFiltersChosen, record(kExportFiltersChosen));
         QObject::connect(&panel, &CEqPanel::bandPressed, record(kBandPressed));
         panel.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
@@ -87,6 +97,10 @@ class EqPanelTest : public CoreTest {
 
 // Watches for the popup menu that a mouse release opens, records its texts and then clicks the entry
 // called choice (or closes the menu when there is none).
+// The menu a right click on empty space opens, in English and Chinese.
+inline const QStringList kEnglishSetMenu{"Copy EQ", "Paste EQ", "", "Import filters…", "Export filters…"};
+inline const QStringList kChineseSetMenu{"复制均衡", "粘贴均衡", "", "导入滤波器…", "导出滤波器…"};
+
 class MenuProbe {
   public:
     explicit MenuProbe(QString choice) : choice_(std::move(choice)) {

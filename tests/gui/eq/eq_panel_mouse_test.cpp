@@ -154,16 +154,18 @@ TEST_F(EqPanelTest, TypeMenuSpeaksThePanelLanguageAndAppliesTheChosenType) {
     }
 }
 
-TEST_F(EqPanelTest, RightClickOnEmptySpaceOffersCopyAndPasteOfTheSet) {
+TEST_F(EqPanelTest, RightClickOnEmptySpaceOffersCopyPasteAndFilterTextOfTheSet) {
     struct {
         int set, language;
         QStringList texts;
         QString choice;
         std::vector<Note> notes;
     } const cases[] = {
-        {6, 1, {"Copy EQ", "Paste EQ"}, "Copy EQ", {{kCopyEqChosen, 6}}},
-        {2, 0, {"复制均衡", "粘贴均衡"}, "粘贴均衡", {{kPasteEqChosen, 2}}},
-        {2, 0, {"复制均衡", "粘贴均衡"}, "", {}},
+        {6, 1, kEnglishSetMenu, "Copy EQ", {{kCopyEqChosen, 6}}},
+        {2, 0, kChineseSetMenu, "粘贴均衡", {{kPasteEqChosen, 2}}},
+        {9, 1, kEnglishSetMenu, "Import filters…", {{kImportFiltersChosen, 9}}},
+        {0, 0, kChineseSetMenu, "导出滤波器…", {{kExportFiltersChosen, 0}}},
+        {2, 0, kChineseSetMenu, "", {}},
     };
     for (const auto& c : cases) {
         panel.SetEqSet(c.set);

@@ -108,7 +108,7 @@ TEST_F(EqPanelTest, CompositeBandShowsOneMarkerAndItsSectionsAreDead) {
         MenuProbe probe(QString{});
         QTest::mouseClick(&panel, Qt::RightButton, {}, section);
         EXPECT_EQ(panel.SelectedBand(), -1);
-        EXPECT_EQ(probe.texts, (QStringList{"Copy EQ", "Paste EQ"})) << "a press on empty space";
+        EXPECT_EQ(probe.texts, kEnglishSetMenu) << "a press on empty space";
         EXPECT_EQ(Count(kBandPressed) + Count(kBandChanged), 0);
     }
     QTest::mouseClick(&panel, Qt::LeftButton, {}, master);

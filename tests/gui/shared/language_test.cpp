@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -12,6 +13,7 @@
 #include <set>
 
 #include "gui/shared/language.h"
+#include "gui/shared/profile.h"
 
 namespace dsptune {
 namespace {
@@ -123,9 +125,21 @@ TEST_F(LanguageTest, ApplyRelabelsControlsByIdAndKeepsCaptionsWithoutValue) {
     EXPECT_EQ(label->text(), "机器IP地址：");
 }
 
-TEST_F(LanguageTest, SwitchStoresTheLanguageAndAnnouncesTheNewTable) {
+// Until a language is chosen the desktop's counts: Chinese for any Chinese locale, English otherwise.
+TEST_F(LanguageTest, FirstRunFollowsTheDesktopsLanguage) {
+    const std::pair<const char*, int> locales[] = {{"zh_CN", 0}, {"zh_TW", 0}, {"zh_HK", 0},
+                                                   {"en_US", 1}, {"de_DE", 1}, {"C", 1}};
+    for (const auto& [name, index] : locales) EXPECT_EQ(LocaleLanguageIndex(QLocale(name)), index) << name;
+    const QLocale desktop(QLocale::system().uiLanguages().value(0));
     ReadLanguageSetting();
-    EXPECT_EQ(LanguageIndex(), 0);  // nothing stored yet
+    EXPECT_EQ(LanguageIndex(), LocaleLanguageIndex(desktop));
+    QSettings(kSettingsOrganization, kSettingsApplication).setValue("language", 1 - LanguageIndex());
+    ReadLanguageSetting();
+    EXPECT_EQ(LanguageIndex(), 1 - LocaleLanguageIndex(desktop));  // later runs: the stored choice
+}
+
+TEST_F(LanguageTest, SwitchStoresTheLanguageAndAnnouncesTheNewTable) {
+    SetLanguageIndex(0);
     QSignalSpy changed(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged);
     SwitchLanguage();
     EXPECT_EQ(LanguageIndex(), 1);

@@ -1,4 +1,4 @@
-#include "gui/app/user_prompts.h"
+#include "gui/shared/user_prompts.h"
 
 #include <QFileDialog>
 #include <QStandardPaths>
@@ -58,6 +58,10 @@ QString ChooseModeFile(QWidget* parent, const FileRequest& request) {
 
 QString ChooseRemoteFile(QWidget* parent, bool save) {
     return ChooseFile(parent, {save, {}, QStringLiteral("remo")}, QStringLiteral("Remote Data File(*.remo)"));
+}
+
+QString ChooseFilterTextFile(QWidget* parent, bool save) {
+    return ChooseFile(parent, {save, {}, QStringLiteral("txt")}, QStringLiteral("Filter text (*.txt)"));
 }
 
 void SetFileResponder(FileResponder responder) {

@@ -1,5 +1,5 @@
 #pragma once
-// The shell's message boxes and mode-file dialogs. Each goes through one function so that a test can
+// The editor's message boxes and file dialogs. Each goes through one function so that a test can
 // answer it instead of a person (a responder), and no test waits on a modal window.
 #include <QMessageBox>
 #include <QString>
@@ -29,7 +29,7 @@ void SetPromptResponder(PromptResponder responder);
 struct FileRequest {
     bool save;
     QString defaultName;                         // save only: "name" or "preset"
-    QString extension = QStringLiteral("mode");  // the kind of file: "mode" or "remo"
+    QString extension = QStringLiteral("mode");  // the kind of file: "mode", "remo" or "txt"
 };
 using FileResponder = std::function<QString(const FileRequest&)>;
 
@@ -38,6 +38,8 @@ using FileResponder = std::function<QString(const FileRequest&)>;
 QString ChooseModeFile(QWidget* parent, const FileRequest& request);
 // The same for remote files: filter "Remote Data File(*.remo)", default extension "remo".
 QString ChooseRemoteFile(QWidget* parent, bool save);
+// The same for EQ filter texts: filter "Filter text (*.txt)", default extension "txt".
+QString ChooseFilterTextFile(QWidget* parent, bool save);
 void SetFileResponder(FileResponder responder);
 
 }  // namespace dsptune

@@ -1,0 +1,177 @@
+#include "cli/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+
+#include "core/release.h"
+
+namespace dsptune::cli {
+namespace {
+
+constexpr const char* kConnectionText =
+    "CONNECTION: USB by default; --host ADDR [--port N] for TCP (ADDR a name, an IPv4 or an IPv6\n"
+    "  address, port 30303 unless given); --simulate for the built-in simulated processor; --hosts FILE\n"
+    "  (NAME ADDRESS[:PORT] a line) or several --host ADDR[:PORT] for many processors at once, --jobs N\n"
+    "  at a time (default 16), one report line per room, --json for the report as JSON; read then takes\n"
+    "  a folder\n";
+
+// The options every command takes; each is handed on to the command as given.
+struct CommonOptions {
+    bool simulate = false;
+    std::vector<std::string> hosts;
+    std::string port, hostsFile, jobs;
+    bool json = false;
+
+    void Add(CLI::App& app) {
+        app.add_flag("--simulate", simulate, "the built-in simulated processor");
+        // One value per --host: the words after it are the command's.
+        app.add_option("--host", hosts, "the processor at ADDR[:PORT] over TCP; several for many")
+            ->allow_extra_args(false);
+        app.add_option("--port", port, "TCP port (default 30303)");
+        app.add_option("--hosts", hostsFile, "a hosts file: every room in it");
+        app.add_option("--jobs", jobs, "rooms at a time (default 16)");
+        app.add_flag("--json", json, "print the data as JSON");
+    }
+    void AppendTo(Args& args) const {
+        if (simulate) args.push_back("--simulate");
+        for (const std::string& host : hosts) args.insert(args.end(), {"--host", host});
+        if (!port.empty()) args.insert(args.end(), {"--port", port});
+        if (!hostsFile.empty()) args.insert(args.end(), {"--hosts", hostsFile});
+        if (!jobs.empty()) args.insert(args.end(), {"--jobs", jobs});
+        if (json) args.push_back("--json");
+    }
+};
+
+// One command's words and its own options, as parsed.
+struct Parsed {
+    Args words;
+    std::map<std::string, std::string> values;
+    std::map<std::string, bool> flags;
+
+    void AppendTo(const Command& command, Args& args) const {
+        for (const CommandOption& option : command.options) {
+            if (!option.value && flags.at(option.name)) args.push_back(option.name);
+            if (option.value && !values.at(option.name).empty())
+                args.insert(args.end(), {option.name, values.at(option.name)});
+        }
+    }
+};
+
+std::string Synopsis(const Command& command) {
+    return std::string("dsptune-cli ") + command.name + " " + command.usage;
+}
+
+bool TakesConnection(const Command& command) {
+    return std::string(command.usage).find("CONNECTION") != std::string::npos;
+}
+
+}  // namespace
+
+namespace {
+
+// "help", "help COMMAND", "help --markdown".
+int PrintHelpTopic(const std::vector<std::string>& words) {
+    if (words.empty()) return std::fputs(OverviewText().c_str(), stdout), 0;
+    if (words.size() == 1 && words[0] == "--markdown")
+        return std::fputs(CommandListMarkdown().c_str(), stdout), 0;
+    return UsageFail("help takes a command's name or --markdown (try help)");
+}
+
+}  // namespace
+
+std::string OverviewText() {
+    std::string text = "usage: dsptune-cli COMMAND [ARGS] [OPTIONS]\n\ncommands:\n";
+    char line[512];
+    for (const Command& c : Commands()) {
+        std::snprintf(line, sizeof line, "  %-13s %s\n  %-13s   %s\n", c.name, c.usage, "", c.summary);
+        text += line;
+    }
+    return text + "\n" + kConnectionText +
+           "Options stand before or after the command, as --opt VALUE or --opt=VALUE.\n"
+           "'dsptune-cli COMMAND --help' describes one command; --version prints the version.\n"
+           "Exit status: 0 done, 1 failed, 2 a wrong command line.\n";
+}
+
+std::string CommandHelpText(const Command& command) {
+    std::string text = "usage: " + Synopsis(command) + "\n  " + command.summary + "\n";
+    for (const CommandOption& option : command.options) {
+        const std::string name =
+            std::string(option.name) + (option.value ? std::string(" ") + option.value : "");
+        char line[256];
+        std::snprintf(line, sizeof line, "  %-26s %s\n", name.c_str(), option.help);
+        text += line;
+    }
+    if (TakesConnection(command)) text += kConnectionText;
+    if (command.details) text += command.details;
+    return text;
+}
+
+std::string CommandListMarkdown() {
+    std::string text = "```\n";
+    for (const Command& c : Commands()) text += Synopsis(c) + "\n    " + c.summary + "\n";
+    text += "dsptune-cli help [COMMAND] [--markdown]\n    this overview, one command's help, or this list\n";
+    text += "dsptune-cli --version\n```\n";
+    return text;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    CLI::App app("dsptune-cli", "dsptune-cli");
+    app.set_help_flag();
+    bool help = false, version = false;
+    app.add_flag("-h,--help", help);
+    app.add_flag("--version", version);
+    CommonOptions common;
+    common.Add(app);
+    std::string unknown;
+    app.add_option("command", unknown);
+
+    std::vector<std::unique_ptr<Parsed>> parsed;
+    std::map<const CLI::App*, const Command*> commandOf;
+    for (const Command& command : Commands()) {
+        CLI::App* sub = app.add_subcommand(command.name, command.summary);
+        sub->fallthrough();
+        auto& state = *parsed.emplace_back(std::make_unique<Parsed>());
+        sub->add_option("words", state.words);
+        for (const CommandOption& option : command.options) {
+            if (option.value)
+                sub->add_option(option.name, state.values[option.name], option.help);
+            else
+                sub->add_flag(option.name, state.flags[option.name], option.help);
+        }
+        commandOf[sub] = &command;
+    }
+    CLI::App* helpCommand = app.add_subcommand("help", "describe the commands")->prefix_command();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return UsageFail(std::string(error.what()) + " (try --help)");
+    }
+    if (version) {
+        std::printf("dsptune-cli %s\n", kVersion);
+        return 0;
+    }
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    if (!unknown.empty()) return UsageFail("unknown command '" + unknown + "' (try --help)");
+    if (chosen.empty()) {
+        if (help) return std::fputs(OverviewText().c_str(), stdout), 0;
+        return UsageFail("no command given (try --help)");
+    }
+    if (chosen[0] == helpCommand) {
+        // "help COMMAND": the parser takes COMMAND for that command, chosen after help.
+        if (chosen.size() > 1)
+            return std::fputs(CommandHelpText(*commandOf.at(chosen[1])).c_str(), stdout), 0;
+        return PrintHelpTopic(helpCommand->remaining());
+    }
+    const Command& command = *commandOf.at(chosen[0]);
+    if (help) return std::fputs(CommandHelpText(command).c_str(), stdout), 0;
+    const size_t index = size_t(&command - Commands().data());
+    Args args = parsed[index]->words;
+    parsed[index]->AppendTo(command, args);
+    common.AppendTo(args);
+    return command.run(args);
+}
+
+}  // namespace dsptune::cli
