@@ -1,7 +1,7 @@
 #pragma once
 // The stream-socket primitives the link, the simulator and their tests are built on, the same on every
-// system: open, close, shut down, send and receive, non-blocking mode, waiting for readiness, a
-// connect with a time-out and the system's error code. This header also brings in the system's socket
+// system: open, close, shut down, send and receive, name resolution, waiting for readiness, a connect
+// with a time-out and the system's error code. This header also brings in the system's socket
 // declarations (sockaddr_in, inet_pton, htons, ...), which are the same on both systems.
 // Error codes are the system's own (errno, or the Winsock code on Windows), so that
 // std::system_category() words them.
@@ -27,14 +27,12 @@ namespace dsptune {
 #ifdef _WIN32
 using SocketHandle = SOCKET;
 inline constexpr SocketHandle kInvalidSocket = INVALID_SOCKET;
-inline constexpr int kSocketInvalidArgument = WSAEINVAL;
 inline constexpr int kSocketAddressInUse = WSAEADDRINUSE;
 inline constexpr int kSocketTimedOut = WSAETIMEDOUT;
 inline constexpr int kSocketRefused = WSAECONNREFUSED;
 #else
 using SocketHandle = int;
 inline constexpr SocketHandle kInvalidSocket = -1;
-inline constexpr int kSocketInvalidArgument = EINVAL;
 inline constexpr int kSocketAddressInUse = EADDRINUSE;
 inline constexpr int kSocketTimedOut = ETIMEDOUT;
 inline constexpr int kSocketRefused = ECONNREFUSED;
@@ -65,7 +63,6 @@ int LastSocketError();
 // True when the error only says the call was interrupted and may be repeated.
 bool IsInterrupted(int error);
 
-bool SetNonBlocking(SocketHandle socket, bool nonBlocking);
 // TCP_NODELAY: small frames go out at once.
 bool SetNoDelay(SocketHandle socket);
 // Prepares a server socket before bind: on POSIX systems its port may be bound again at once after a

@@ -46,11 +46,15 @@ bool IsInterrupted(int error) {
     return error == EINTR;
 }
 
+namespace {
+
 bool SetNonBlocking(SocketHandle socket, bool nonBlocking) {
     const int flags = ::fcntl(socket, F_GETFL);
     return flags >= 0 &&
            ::fcntl(socket, F_SETFL, nonBlocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK) == 0;
 }
+
+}  // namespace
 
 bool SetNoDelay(SocketHandle socket) {
     const int on = 1;

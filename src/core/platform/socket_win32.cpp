@@ -60,10 +60,14 @@ bool IsInterrupted(int error) {
     return error == WSAEINTR;
 }
 
+namespace {
+
 bool SetNonBlocking(SocketHandle socket, bool nonBlocking) {
     u_long mode = nonBlocking ? 1 : 0;
     return ::ioctlsocket(socket, FIONBIO, &mode) == 0;
 }
+
+}  // namespace
 
 bool SetNoDelay(SocketHandle socket) {
     const BOOL on = TRUE;
