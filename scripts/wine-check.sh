@@ -4,7 +4,7 @@
 # - the core's test programs of the Windows tree, each under Wine;
 # - default-mode writes the same bytes; decode and decode --json print the same (line ends aside);
 #   a file name beyond ASCII arrives whole;
-# - info on USB finds no processor (there is no HID device under Wine) and says so as on Linux;
+# - info and list on USB find no processor (there is no HID device under Wine) and say so as on Linux;
 # - dsptune-cli.exe against the Linux dsptune-sim, and the Linux dsptune-cli against dsptune-sim.exe,
 #   over loopback: info, read, write --verify, set and read again print what the Linux pair prints and
 #   read the same mode files, and the Linux simulator receives the same payloads from either CLI.
@@ -79,10 +79,12 @@ unix_lines windows-decode-unicode.out
 same linux-decode.out windows-decode-unicode.out "decode of a non-ASCII name"
 
 echo "== Wine: USB through the Win32 HID layer, no processor attached"
-! "$lcli" info 2>linux-usb.err || fail "dsptune-cli found a processor on USB"
-! "${wcli[@]}" info 2>windows-usb.err || fail "dsptune-cli.exe found a processor on USB"
-unix_lines windows-usb.err
-same linux-usb.err windows-usb.err "info on USB"
+for command in info list; do
+    "$lcli" $command >"linux-$command.out" 2>&1 || echo "exit status $?" >>"linux-$command.out"
+    "${wcli[@]}" $command >"windows-$command.out" 2>&1 || echo "exit status $?" >>"windows-$command.out"
+    unix_lines "windows-$command.out"
+    same "linux-$command.out" "windows-$command.out" "$command on USB"
+done
 
 # Starts a simulator (its command after the log name) on a free port; sets port.
 start_sim() {

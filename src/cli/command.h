@@ -9,7 +9,8 @@ namespace dsptune::cli {
 
 using Args = std::vector<std::string>;
 
-// An option of one command: a flag, or with value set an option that takes one ("--timeout S").
+// An option of one command: a flag, or with value set an option that takes one ("--timeout S"), or may
+// take one when the placeholder is in brackets ("--watch [SECONDS]").
 struct CommandOption {
     const char* name;   // "--verify"
     const char* value;  // the value's placeholder, nullptr for a flag
@@ -55,5 +56,8 @@ int RunDiff(const Args& args);
 int RunPlugs(const Args& args);
 int RunPlug(const Args& args);
 int RunScene(const Args& args);
+int RunSlot(const Args& args);
+int RunStatus(const Args& args);
+int RunList(const Args& args);
 
 }  // namespace dsptune::cli

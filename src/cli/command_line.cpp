@@ -50,12 +50,17 @@ struct Parsed {
     Args words;
     std::map<std::string, std::string> values;
     std::map<std::string, bool> flags;
+    std::map<std::string, const CLI::Option*> optional;  // the options whose value may be left out
 
     void AppendTo(const Command& command, Args& args) const {
         for (const CommandOption& option : command.options) {
             if (!option.value && flags.at(option.name)) args.push_back(option.name);
-            if (option.value && !values.at(option.name).empty())
+            if (option.value && optional.contains(option.name) && optional.at(option.name)->count() > 0) {
+                args.push_back(option.name);
+                if (!values.at(option.name).empty()) args.push_back(values.at(option.name));
+            } else if (option.value && !values.at(option.name).empty()) {
                 args.insert(args.end(), {option.name, values.at(option.name)});
+            }
         }
     }
 };
@@ -136,7 +141,10 @@ int RunCommandLine(int argc, char** argv) {
         auto& state = *parsed.emplace_back(std::make_unique<Parsed>());
         sub->add_option("words", state.words);
         for (const CommandOption& option : command.options) {
-            if (option.value)
+            if (option.value && option.value[0] == '[')
+                state.optional[option.name] =
+                    sub->add_option(option.name, state.values[option.name], option.help)->expected(0, 1);
+            else if (option.value)
                 sub->add_option(option.name, state.values[option.name], option.help);
             else
                 sub->add_flag(option.name, state.flags[option.name], option.help);

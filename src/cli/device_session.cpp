@@ -1,6 +1,7 @@
 #include "cli/device_session.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -154,6 +155,11 @@ void DeviceSession::Close() {
     session_.Close(true);
 }
 
+bool SimulatedAccessDenied() {
+    const char* denied = std::getenv("DSPTUNE_SIMULATE_ACCESS_DENIED");
+    return denied && std::string(denied) == "1";
+}
+
 bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
     room_ = options.room;
     json_ = options.json;
@@ -168,6 +174,7 @@ bool DeviceSession::Open(const ConnectionOptions& options, std::string* error) {
     if (options.kind == ConnectionOptions::Kind::kSimulated) {
         simulated_ = std::make_unique<SimulatedProcessor>();
         simulatedHid_ = std::make_unique<SimulatedHidBackend>(*simulated_);
+        simulatedHid_->SetAccessDenied(SimulatedAccessDenied());
         session_.usb().SetHidBackend(simulatedHid_.get());
     }
     const Result<void> result = session_.ConnectUsb();

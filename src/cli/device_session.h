@@ -45,6 +45,10 @@ struct ConnectionOptions {
 std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& options);
 inline constexpr long kMaxJobs = 256;
 
+// True when --simulate is to present a processor listed on USB whose device this user may not open (as
+// without the udev rule): DSPTUNE_SIMULATE_ACCESS_DENIED=1 in the environment.
+bool SimulatedAccessDenied();
+
 // The system's text for an errno value; unlike strerror, safe on any thread.
 std::string SystemErrorText(int error);
 

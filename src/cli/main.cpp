@@ -86,6 +86,18 @@ const std::vector<CommandOption> kPlugOptions{
     {"--plug-folder", "DIR", "the folder of the IR key files (default ~/Documents/QUILL/Plug)"},
 };
 
+constexpr const char* kStatusDetails =
+    "Shows the six level meters (0..255), the music pitch and input format, the two wireless\n"
+    "microphones (RF, AF and battery 0..5 bars, receiver frequency) and the converters. --watch asks\n"
+    "again every SECONDS (default 1, at least 0.1) until Ctrl-C, which ends with exit status 0.\n";
+
+constexpr const char* kListDetails =
+    "One line per processor: its path, product and serial number strings where the system gives\n"
+    "them, and \"access denied\" for one this user may not open (the fix follows on standard error).\n"
+    "No processor prints \"no processor on USB\" (with --json an empty list); the exit status is 0\n"
+    "either way, 1 only when the HID devices cannot be enumerated. --simulate lists the simulated\n"
+    "processor (DSPTUNE_SIMULATE_ACCESS_DENIED=1: as one whose device this user may not open).\n";
+
 }  // namespace
 
 const std::vector<Command>& Commands() {
@@ -144,6 +156,18 @@ const std::vector<Command>& Commands() {
          {{"--into", "FILE.mode", "edit the EQ set of this mode file instead"}}},
         {"export-eq", "FILE.mode SET", "print an EQ set of a mode file as filter text", RunExportEq,
          kFilterTextDetails},
+        {"slot", "load|store N [CONNECTION]",
+         "load mode slot N (1..4 or m1..m4; the processor switches its parameters and is read again), or "
+         "store the processor's current parameters into it",
+         RunSlot},
+        {"status",
+         "[--watch [SECONDS]] [--json] [CONNECTION]",
+         "show the processor's status report: levels, input format, wireless microphones, converters",
+         RunStatus,
+         kStatusDetails,
+         {{"--watch", "[SECONDS]", "show it again every SECONDS (default 1) until interrupted"},
+          {"--count", "N", "with --watch: stop after N reports"}}},
+        {"list", "[--json]", "list the processors on USB with their access state", RunList, kListDetails},
         {"diff", "A.mode B.mode | A.mode [CONNECTION]",
          "list every parameter that differs between two mode files, or a mode file and the processor (exit "
          "status 0 the same, 1 different, 2 an error)",

@@ -7,8 +7,8 @@
 
 #include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
+#include "core/platform/interrupt_wait.h"
 #include "core/platform/program_arguments.h"
-#include "core/platform/stop_request.h"
 #include "core/release.h"
 #include "core/sim/sim_extras.h"
 #include "core/sim/sim_tcp_server.h"
@@ -101,8 +101,8 @@ int main(int argc, char** argv) {
     dsptune::ProgramArguments arguments(argc, argv);
     if (const int code = Parse(arguments.argc(), arguments.argv(), args); code >= 0) return code;
 
-    // Made before the server's threads, which must leave the stop signals to it.
-    dsptune::StopRequest stopRequest;
+    // From here SIGINT and SIGTERM (Ctrl+C on Windows) end the wait below instead of the process.
+    dsptune::InterruptWait interrupt;
 
     dsptune::SimulatedProcessor processor(args.options);
     dsptune::SimTcpServer server(processor, args.bind, args.port, [](const std::string& line) {
@@ -117,7 +117,8 @@ int main(int argc, char** argv) {
                 unsigned(server.port()));
     std::fflush(stdout);
 
-    stopRequest.Wait();
+    while (interrupt.Wait(std::chrono::hours(1))) {
+    }
     server.Stop();
     for (const dsptune::Bytes& payload : processor.Received())
         std::printf("received %s\n", dsptune::HexBytes(payload.data(), payload.size()).c_str());

@@ -66,9 +66,13 @@ class ServedCliTest : public EndToEndCli {
   protected:
     void SetUp() override { ASSERT_TRUE(server.Start()); }
 
+    // Returns once the processor has handled everything the program sent: the program may exit
+    // before the server has read its last frames.
     ProgramResult Run(const std::vector<std::string>& args) {
         processor.ClearReceived();
-        return RunProgram(kCli, With(args, Host(server.port())));
+        ProgramResult result = RunProgram(kCli, With(args, Host(server.port())));
+        EXPECT_TRUE(Eventually([&] { return !server.serving(); })) << "the server still serves the program";
+        return result;
     }
 
     SimulatedProcessor processor;

@@ -38,6 +38,12 @@ class HidDevice {
     virtual void Close() = 0;
 };
 
+// The product and serial number strings of an enumerated interface; empty where the system gives none.
+struct HidStrings {
+    std::string product;
+    std::string serial;
+};
+
 // Why an interface could not be opened.
 struct HidOpenFailure {
     bool processor = false;  // the enumeration lists it with the processor's vendor and product ids
@@ -54,6 +60,11 @@ class HidBackend {
     virtual std::unique_ptr<HidDevice> Open(const std::string& path) = 0;
     // Why the latest Open(path) failed; nothing known by default.
     virtual HidOpenFailure OpenFailure(const std::string& path) {
+        (void)path;
+        return {};
+    }
+    // The strings of path as the latest enumeration listed them; none by default.
+    virtual HidStrings Strings(const std::string& path) {
         (void)path;
         return {};
     }

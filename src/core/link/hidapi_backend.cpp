@@ -66,6 +66,25 @@ class HidapiDevice : public HidDevice {
     hid_device* device_;
 };
 
+// hidapi's wide strings as UTF-8; empty for none.
+std::string Utf8(const wchar_t* text) {
+    std::string out;
+    for (; text && *text; ++text) {
+        const auto c = uint32_t(*text);
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += {char(0xC0 | c >> 6), char(0x80 | (c & 0x3F))};
+        } else if (c < 0x10000) {
+            out += {char(0xE0 | c >> 12), char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
+        } else {
+            out += {char(0xF0 | c >> 18), char(0x80 | (c >> 12 & 0x3F)), char(0x80 | (c >> 6 & 0x3F)),
+                    char(0x80 | (c & 0x3F))};
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 HidapiBackend::HidapiBackend() : initialised_(hid_init() == 0) {}
@@ -78,15 +97,18 @@ std::optional<std::vector<std::string>> HidapiBackend::Enumerate() {
     if (!initialised_) return std::nullopt;
     std::vector<std::string> paths;
     std::set<std::string> processors;
+    std::map<std::string, HidStrings> strings;
     hid_device_info* all = hid_enumerate(0, 0);
     for (const hid_device_info* info = all; info; info = info->next) {
         paths.emplace_back(info->path ? info->path : "");
-        if (info->vendor_id == kProcessorVendorId && info->product_id == kProcessorProductId)
-            processors.insert(paths.back());
+        if (info->vendor_id != kProcessorVendorId || info->product_id != kProcessorProductId) continue;
+        processors.insert(paths.back());
+        strings[paths.back()] = {Utf8(info->product_string), Utf8(info->serial_number)};
     }
     hid_free_enumeration(all);
     std::lock_guard guard(lock_);
     processorPaths_ = std::move(processors);
+    strings_ = std::move(strings);
     return paths;
 }
 
@@ -107,6 +129,12 @@ HidOpenFailure HidapiBackend::OpenFailure(const std::string& path) {
     std::lock_guard guard(lock_);
     const auto error = openErrors_.find(path);
     return {processorPaths_.contains(path), error == openErrors_.end() ? 0 : error->second};
+}
+
+HidStrings HidapiBackend::Strings(const std::string& path) {
+    std::lock_guard guard(lock_);
+    const auto found = strings_.find(path);
+    return found == strings_.end() ? HidStrings{} : found->second;
 }
 
 // The one hidapi backend of the process (hidapi itself is initialised once per process).

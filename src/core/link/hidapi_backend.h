@@ -19,12 +19,14 @@ class HidapiBackend : public HidBackend {
     std::optional<std::vector<std::string>> Enumerate() override;
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
     HidOpenFailure OpenFailure(const std::string& path) override;
+    HidStrings Strings(const std::string& path) override;
 
   private:
     bool initialised_;
     std::mutex lock_;
-    std::set<std::string> processorPaths_;             // as the latest enumeration listed them
-    std::map<std::string, int> openErrors_;            // errno of the latest failed open, by path
+    std::set<std::string> processorPaths_;       // as the latest enumeration listed them
+    std::map<std::string, int> openErrors_;      // errno of the latest failed open, by path
+    std::map<std::string, HidStrings> strings_;  // of the processors the latest enumeration listed
 };
 
 }  // namespace dsptune

@@ -128,6 +128,8 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     std::mutex wakeLock_;
     std::condition_variable wake_;  // the reply arrived, or the connection ended
     std::stop_source stop_;         // requested when the connection ends: wakes the writer's queue wait
+    std::mutex tickLock_;
+    std::condition_variable_any tick_;  // the watchdog's tick; a reply does not wake it, the end does
     AutoResetEvent readerExited_{false};
     // Set by Stop when it gives up on the receiver: from then on the receiver leaves the link state
     // alone, which may already belong to the next connection.
@@ -211,9 +213,13 @@ void TcpTransport::Connection::NetWriteThreadProc() {
 void TcpTransport::Connection::NetTimeoutThreadProc() {
     t_linkThread = {this, false};
     LinkState& link = link_;
-    while (link.connected) {
-        WaitWake(kWatchdogTick, [&] { return !link.connected; });
-        if (!link.connected) break;
+    const std::stop_token stop = stop_.get_token();
+    while (link.connected && !stop.stop_requested()) {
+        {
+            std::unique_lock guard(tickLock_);
+            tick_.wait_for(guard, stop, kWatchdogTick, [&] { return !link.connected; });
+        }
+        if (!link.connected || stop.stop_requested()) break;
         if (silence_.Tick(NowMs())) {
             EndOnLinkThread();
             listener_.OnHostTimeout();

@@ -1,4 +1,5 @@
 #include <mutex>
+#include <set>
 #include <system_error>
 #include <vector>
 
@@ -16,6 +17,18 @@ void StartWinsock() {
     });
 }
 
+// A wait in recv is not ended by shutting the socket down, and cancelling it can come too early,
+// before the receive waits. So a receive waits in short slices and looks, between them, whether its
+// socket was shut down since: those sockets are named here from the shutdown until they are closed.
+constexpr std::chrono::milliseconds kReceiveSlice{100};
+std::mutex shutLock;
+std::set<SocketHandle> shutDown;
+
+bool WasShutDown(SocketHandle socket) {
+    std::lock_guard guard(shutLock);
+    return shutDown.contains(socket);
+}
+
 }  // namespace
 
 SocketHandle OpenStreamSocket(int family) {
@@ -24,7 +37,12 @@ SocketHandle OpenStreamSocket(int family) {
 }
 
 void CloseSocket(SocketHandle socket) {
-    if (socket != kInvalidSocket) ::closesocket(socket);
+    if (socket == kInvalidSocket) return;
+    {
+        std::lock_guard guard(shutLock);
+        shutDown.erase(socket);
+    }
+    ::closesocket(socket);
 }
 
 int ResolveAddress(const char* host, const char* service, const addrinfo& hints, addrinfo** found) {
@@ -37,11 +55,12 @@ std::string ResolveErrorText(int code) {
     return std::system_category().message(code);
 }
 
-// Unlike on POSIX systems, shutting a socket down does not end a receive that waits on it on another
-// thread; cancelling the socket's pending I/O does.
 void ShutdownSocket(SocketHandle socket, ShutdownWhat what) {
+    if (what == ShutdownWhat::kBoth) {
+        std::lock_guard guard(shutLock);
+        shutDown.insert(socket);
+    }
     ::shutdown(socket, what == ShutdownWhat::kBoth ? SD_BOTH : SD_SEND);
-    if (what == ShutdownWhat::kBoth) ::CancelIoEx(reinterpret_cast<HANDLE>(socket), nullptr);
 }
 
 int SendOnSocket(SocketHandle socket, std::span<const uint8_t> bytes) {
@@ -49,7 +68,16 @@ int SendOnSocket(SocketHandle socket, std::span<const uint8_t> bytes) {
 }
 
 int ReceiveOnSocket(SocketHandle socket, std::span<uint8_t> buffer) {
-    return ::recv(socket, reinterpret_cast<char*>(buffer.data()), int(buffer.size()), 0);
+    for (;;) {
+        if (WasShutDown(socket)) {
+            ::WSASetLastError(WSAESHUTDOWN);
+            return -1;
+        }
+        WSAPOLLFD polled{socket, POLLRDNORM, 0};
+        const int ready = ::WSAPoll(&polled, 1, int(kReceiveSlice.count()));
+        if (ready < 0) return -1;
+        if (ready > 0) return ::recv(socket, reinterpret_cast<char*>(buffer.data()), int(buffer.size()), 0);
+    }
 }
 
 int LastSocketError() {

@@ -33,8 +33,20 @@ bool PrepareSlotSwitch(Session& session, int slot) {
     return true;
 }
 
+void SendSlotLoad(Session& session, int slot) {
+    SendBytes(session.transport(), {op::kLoadSlot, slot, -1});
+}
+
 void SendFactoryRestore(Session& session, int slot) {
     SendBytes(session.transport(), {op::kResetSlot, slot, -1});
+}
+
+bool StoreModeSlot(Session& session, int slot) {
+    if (!session.link.connected || slot < 0 || slot >= kSlotCount) return false;
+    session.link.parametersModified = false;
+    session.link.currentModeSlot = slot;
+    SendBytes(session.transport(), {op::kStoreSlot, slot, -1});
+    return true;
 }
 
 }  // namespace dsptune

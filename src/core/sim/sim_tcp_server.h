@@ -47,6 +47,9 @@ class SimTcpServer {
     void Stop();
     // The bound port once Start succeeded (the chosen one for port 0), else 0.
     uint16_t port() const { return boundPort_; }
+    // Whether a client is being served: false again once a client's last frame was handled and its
+    // connection closed.
+    bool serving() const { return clientActive_; }
 
   private:
     void AcceptLoop();

@@ -111,6 +111,11 @@ HidOpenFailure SimulatedHidBackend::OpenFailure(const std::string& path) {
     return {true, denied_ ? EACCES : 0};
 }
 
+HidStrings SimulatedHidBackend::Strings(const std::string& path) {
+    if (path != kSimulatedDevicePath) return {};
+    return {kSimulatedProductString, {}};
+}
+
 void SimulatedHidBackend::SetAccessDenied(bool denied) {
     std::lock_guard guard(lock_);
     denied_ = denied;

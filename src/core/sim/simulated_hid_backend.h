@@ -17,6 +17,7 @@
 namespace dsptune {
 
 inline constexpr char kSimulatedDevicePath[] = "sim:hid:2010:1031";
+inline constexpr char kSimulatedProductString[] = "dsptune simulated processor";
 
 class SimulatedHidBackend : public HidBackend {
   public:
@@ -29,6 +30,8 @@ class SimulatedHidBackend : public HidBackend {
     std::optional<std::vector<std::string>> Enumerate() override;
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
     HidOpenFailure OpenFailure(const std::string& path) override;
+    // The processor's device names itself kSimulatedProductString, without a serial number.
+    HidStrings Strings(const std::string& path) override;
 
     // Another HID device, enumerated before the processor's device; it never sends a report.
     void AddForeignDevice(const std::string& path, HidAttributes attributes);

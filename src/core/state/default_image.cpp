@@ -220,21 +220,28 @@ void PutDspDefaults(Image& image) {
     }
 }
 
-}  // namespace
-
-void BuildDefaultImage(Image& image) {
-    image.fill(0);
+Image MakeFactoryImage() {
+    Image image{};
     PutEqDefaults(image);
     std::copy(kDefaultRoomGeometry.begin(), kDefaultRoomGeometry.end(), &image[kRoomGeometryOffset]);
     PutDspDefaults(image);
+    return image;
+}
+
+// Made once: every session starts from it, and the record layout is walked in it.
+const Image& FactoryImage() {
+    static const Image image = MakeFactoryImage();
+    return image;
+}
+
+}  // namespace
+
+void BuildDefaultImage(Image& image) {
+    image = FactoryImage();
 }
 
 std::span<const DspRecordRef> DefaultRecordLayout() {
-    static const std::vector<DspRecordRef> layout = [] {
-        Image image;
-        BuildDefaultImage(image);
-        return WalkDspRecords(image);
-    }();
+    static const std::vector<DspRecordRef> layout = WalkDspRecords(FactoryImage());
     return layout;
 }
 

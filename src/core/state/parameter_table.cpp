@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 #include "core/dsp/bytes.h"
@@ -64,12 +65,16 @@ std::vector<RowRange> RowRanges() {
 
 // Word offsets come from the factory record layout, which every image shares.
 std::vector<ParameterRow> BuildRows() {
-    const std::span<const DspRecordRef> layout = DefaultRecordLayout();
+    // The first record of each module and address, as FindDspRecord would find it.
+    std::unordered_map<int, const DspRecordRef*> records;
+    for (const DspRecordRef& record : DefaultRecordLayout())
+        records.try_emplace(record.module << 8 | record.address, &record);
     std::vector<ParameterRow> rows;
     for (const RowRange& range : RowRanges()) {
         for (int address = range.first; address <= range.last; ++address) {
-            const DspRecordRef* record = FindDspRecord(layout, range.module, uint8_t(address));
-            const int offset = range.located && record ? int(record->wordOffset()) : -1;
+            const auto record = records.find(range.module << 8 | address);
+            const int offset =
+                range.located && record != records.end() ? int(record->second->wordOffset()) : -1;
             rows.push_back({range.module, uint8_t(address), range.type, offset});
         }
     }

@@ -9,6 +9,7 @@
 
 #include "core/release.h"
 #include "core/state/session.h"
+#include "core/state/status_fields.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
@@ -21,24 +22,15 @@ constexpr TextPair kLicence = {"MIT 许可证", "MIT License"};
 // What a device field shows while no processor is connected.
 constexpr char kNoValue[] = "—";
 
-// Converter names by id; an id outside a row shows the id-0 text.
-constexpr std::array<const char*, 6> kMicConverters = {"未知",   "AK5358", "PCM4202",
-                                                       "AK5720", "CS5381", "未知"};
-constexpr std::array<const char*, 4> kMusicConverters = {"未知", "NONE", "PCM4202", "AK5720"};
-constexpr std::array<const char*, 5> kOutputConverters = {"未知", "AK4396", "CS4398", "耳放板", "PCM1794"};
-
-template <size_t N>
-QString ConverterName(const std::array<const char*, N>& names, uint8_t id) {
-    return QString::fromUtf8(names[id < N ? id : 0]);
-}
-
 }  // namespace
 
 QString ConverterText(const ConverterIds& ids) {
     return QString("MIC:%1\nMusic:%2\nCH12:%3\nCH34:%4\nCH56:%5\nCH78:%6 ")
-        .arg(ConverterName(kMicConverters, ids.mic), ConverterName(kMusicConverters, ids.music),
-             ConverterName(kOutputConverters, ids.ch12), ConverterName(kOutputConverters, ids.ch34),
-             ConverterName(kOutputConverters, ids.ch56), ConverterName(kOutputConverters, ids.ch78));
+        .arg(QString::fromUtf8(MicConverterName(ids.mic)), QString::fromUtf8(MusicConverterName(ids.music)),
+             QString::fromUtf8(OutputConverterName(ids.ch12)),
+             QString::fromUtf8(OutputConverterName(ids.ch34)),
+             QString::fromUtf8(OutputConverterName(ids.ch56)),
+             QString::fromUtf8(OutputConverterName(ids.ch78)));
 }
 
 QString ProgramText() {

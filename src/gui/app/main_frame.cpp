@@ -51,7 +51,6 @@ CMainFrame::CMainFrame(Session& session, const StartConnection& connection)
     setWindowTitle(Tr(kTitle));
     setWindowIcon(RibbonIconImage(RibbonIcon::kWindow));
     setMinimumSize(kMinimumWidth, kMinimumHeight);
-    StoreApplicationLook();
 
     BuildRibbon(*ribbon_);
     setMenuWidget(ribbon_);
@@ -191,6 +190,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     if (!shutDown_) {
+        StoreApplicationLook();
         StoreWindowGeometry(*this);
         view_->shutdown();
     }

@@ -35,7 +35,7 @@ CMasterControls::CMasterControls(Session& session, CRibbonBar& ribbon, QObject* 
     : QObject(parent), session_(session), ribbon_(ribbon) {}
 
 QSlider* CMasterControls::slider(int id) const {
-    return ribbon_.elementAs<QSlider>(id);
+    return qobject_cast<QSlider*>(ribbon_.builtElement(id));
 }
 
 int CMasterControls::activePosition(const std::array<int, 2>& sliders) const {
@@ -106,11 +106,12 @@ void CMasterControls::onMute(const MuteSwitch& mute) {
 
 void CMasterControls::writeLabels(const MasterValue& control, int value) {
     for (int id : control.labels)
-        if (auto* label = ribbon_.elementAs<QToolButton>(id))
+        if (auto* label = qobject_cast<QToolButton*>(ribbon_.builtElement(id)))
             label->setText(MasterLabelText(control.prefix, control, value));
 }
 
 void CMasterControls::writePitchCaption(int twin, int pitch) {
+    if (!ribbon_.isBuilt(twin)) return;
     if (CRibbonPanel* panel = ribbon_.panel(twin, kPitchPanel))
         panel->setCaption(PitchText(kPitchPrefix, pitch));
 }
@@ -119,7 +120,7 @@ void CMasterControls::showMuteChecks() {
     for (const MuteSwitch& mute : kMuteSwitches) {
         const bool muted = ShadowValue(session_, mute.module, mute.address) == 0;
         for (int id : mute.ids)
-            if (auto* check = ribbon_.elementAs<QCheckBox>(id)) check->setChecked(muted);
+            if (auto* check = qobject_cast<QCheckBox*>(ribbon_.builtElement(id))) check->setChecked(muted);
     }
 }
 

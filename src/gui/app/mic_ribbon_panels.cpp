@@ -20,13 +20,15 @@ bool IsMicPanelCaption(const QString& caption) {
 
 void PlaceMicPanels(CRibbonBar& ribbon, CStatusPanes& panes) {
     for (const int category : {kInputCategory, kOutputCategory}) {
-        CRibbonPanel* panel = ribbon.addPanel(category, Tr(kMicPanelName));
-        panel->setFoldable(RibbonIconImage(RibbonIcon::kWirelessMic));
-        const int first = kMicPaneFirstId + category * kMicPaneSecondPlace;
-        for (int id = first; id < first + kMicPaneSecondPlace; ++id)
-            panel->addElement(panes.createMicPane(id, panel));
-        QObject::connect(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged, panel,
-                         [panel] { panel->setCaption(Tr(kMicPanelName)); });
+        ribbon.buildWhenShown(category, [&ribbon, &panes, category] {
+            CRibbonPanel* panel = ribbon.addPanel(category, Tr(kMicPanelName));
+            panel->setFoldable(RibbonIconImage(RibbonIcon::kWirelessMic));
+            const int first = kMicPaneFirstId + category * kMicPaneSecondPlace;
+            for (int id = first; id < first + kMicPaneSecondPlace; ++id)
+                panel->addElement(panes.createMicPane(id, panel));
+            QObject::connect(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged, panel,
+                             [panel] { panel->setCaption(Tr(kMicPanelName)); });
+        });
     }
 }
 

@@ -11,7 +11,7 @@ class CStatusPanes;
 // The caption of either language.
 bool IsMicPanelCaption(const QString& caption);
 
-// Adds the panels after the others; the status panes keep their readouts current and the captions
+// Adds the panels after the others as each category is built; the status panes keep their readouts current and the captions
 // follow the language.
 void PlaceMicPanels(CRibbonBar& ribbon, CStatusPanes& panes);
 

@@ -11,8 +11,8 @@
 #include "gui/app/master_table.h"
 #include "gui/app/notice_window.h"
 #include "gui/app/sync_dialog.h"
-#include "gui/shared/user_prompts.h"
 #include "gui/shared/language.h"
+#include "gui/shared/user_prompts.h"
 
 namespace dsptune {
 namespace {
@@ -53,7 +53,7 @@ void CModeSlotCommands::loadSlot(int slot) {
         const TextPair question{"参数已更改，确定要直接载入模式", "Setting changed ! Are you sure load mode"};
         if (!AskYesNo(owner_, Tr(question) + SlotQuestionSuffix(slot), Tr(kSlotTitle))) return;
     }
-    switchSlot(op::kLoadSlot, slot);
+    switchSlot(SendSlotLoad, slot);
 }
 
 void CModeSlotCommands::storeSlot(int slot) {
@@ -61,9 +61,7 @@ void CModeSlotCommands::storeSlot(int slot) {
     if (!link.connected) return;
     const TextPair question{"确定要保存至机器模式", "Save to machine mode "};
     if (!AskYesNo(owner_, Tr(question) + SlotQuestionSuffix(slot), Tr(kSlotTitle))) return;
-    link.parametersModified = false;
-    link.currentModeSlot = slot;
-    SendBytes(session_.transport(), {op::kStoreSlot, slot, -1});
+    if (!StoreModeSlot(session_, slot)) return;
     QTimer::singleShot(kStoreNoticeDelayMs, owner_, [slot] {
         const QString numeral = LanguageIndex() == 1 ? QString::number(slot + 1)
                                                      : QString::fromUtf8(kChineseNumerals[size_t(slot)]);
@@ -75,14 +73,14 @@ void CModeSlotCommands::storeSlot(int slot) {
 void CModeSlotCommands::resetSlot(int slot) {
     LinkState& link = session_.link;
     if (!link.connected) return;
-    switchSlot(op::kResetSlot, slot);
+    switchSlot(SendFactoryRestore, slot);
 }
 
 // No status poll and a blank status report while the device changes its mode.
-void CModeSlotCommands::switchSlot(uint8_t opcode, int slot) {
+void CModeSlotCommands::switchSlot(void (*send)(Session&, int), int slot) {
     if (!PrepareSlotSwitch(session_, slot)) return;
-    QTimer::singleShot(kSlotSwitchPause, owner_, [this, opcode, slot] {
-        SendBytes(session_.transport(), {opcode, slot, -1});
+    QTimer::singleShot(kSlotSwitchPause, owner_, [this, send, slot] {
+        send(session_, slot);
         ShowSyncDialog({}, owner_);
     });
 }

@@ -3,7 +3,6 @@
 // window: load (opcode 5), store (opcode 4) and reset (opcode 6); and the machine reset (opcode 104).
 // All of them act only while a device is connected. Where the device needs time, the next step
 // follows on a timer; the event loop never waits.
-#include <cstdint>
 
 class QWidget;
 
@@ -25,8 +24,8 @@ class CModeSlotCommands {
     void resetMachine();
 
   private:
-    // Opcode 5 or 6 for the slot once the status poll has paused, then the sync dialog.
-    void switchSlot(uint8_t opcode, int slot);
+    // The slot's load or restore (send) once the status poll has paused, then the sync dialog.
+    void switchSlot(void (*send)(Session&, int), int slot);
 
     Session& session_;
     QWidget* owner_;

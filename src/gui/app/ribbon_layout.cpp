@@ -106,12 +106,26 @@ std::vector<std::pair<int, QString>> SlotItems(int firstId) {
     return items;
 }
 
-void BuildCategory(CRibbonBar& ribbon, int twin) {
-    const int category = ribbon.addCategory(Tr(twin == kInputCategory ? kInputName : kOutputName));
+void SetText(CRibbonBar& ribbon, int id, const QString& text) {
+    if (auto* button = qobject_cast<QAbstractButton*>(ribbon.builtElement(id))) button->setText(text);
+    if (QAction* item = ribbon.builtAction(id)) item->setText(text);
+}
+
+void NameSliders(CRibbonBar& ribbon, size_t twin) {
+    for (size_t i = 0; i < kMasterValues.size(); ++i)
+        if (QWidget* slider = ribbon.builtElement(kMasterValues[i].sliders[twin]))
+            slider->setAccessibleName(Tr(kSliderNames[i]));
+    if (QWidget* pitch = ribbon.builtElement(kPitchSliders[twin]))
+        pitch->setAccessibleName(Tr(kSliderNames[6]));
+}
+
+// The volume category's panels; twin is its index.
+void BuildPanels(CRibbonBar& ribbon, int twin) {
+    const QIcon panelIcon = RibbonIconImage(RibbonIcon::kPanel);
     std::array<CRibbonPanel*, 8> panels{};
     for (size_t i = 0; i < panels.size(); ++i) {
-        panels[i] = ribbon.addPanel(category, Tr(kPanelNames[i]));
-        panels[i]->setWindowIcon(RibbonIconImage(RibbonIcon::kPanel));
+        panels[i] = ribbon.addPanel(twin, Tr(kPanelNames[i]));
+        panels[i]->setWindowIcon(panelIcon);
     }
     const size_t t = size_t(twin);
     for (size_t i = 0; i < kPanelMute.size(); ++i) {
@@ -136,21 +150,7 @@ void BuildCategory(CRibbonBar& ribbon, int twin) {
                              SlotItems(kStoreSlotFirst));
     panels[7]->addLargeButton(kSaveIds[1 + t], Caption(kSaveIds[1 + t]),
                               RibbonIconImage(RibbonIcon::kSaveFile));
-}
-
-void SetText(CRibbonBar& ribbon, int id, const QString& text) {
-    if (auto* button = qobject_cast<QAbstractButton*>(ribbon.element(id))) button->setText(text);
-    if (QAction* item = ribbon.action(id)) item->setText(text);
-}
-
-void NameSliders(CRibbonBar& ribbon) {
-    for (size_t twin = 0; twin < 2; ++twin) {
-        for (size_t i = 0; i < kMasterValues.size(); ++i)
-            if (QWidget* slider = ribbon.element(kMasterValues[i].sliders[twin]))
-                slider->setAccessibleName(Tr(kSliderNames[i]));
-        if (QWidget* pitch = ribbon.element(kPitchSliders[twin]))
-            pitch->setAccessibleName(Tr(kSliderNames[6]));
-    }
+    NameSliders(ribbon, t);
 }
 
 }  // namespace
@@ -163,8 +163,10 @@ void BuildRibbon(CRibbonBar& ribbon) {
     menu.setRecentLabel(Tr(kRecentLabel));
     menu.addBottomCommand(kExitId, Caption(kExitId), RibbonIconImage(RibbonIcon::kExit));
 
-    BuildCategory(ribbon, kInputCategory);
-    BuildCategory(ribbon, kOutputCategory);
+    for (int twin : {kInputCategory, kOutputCategory}) {
+        ribbon.addCategory(Tr(twin == kInputCategory ? kInputName : kOutputName));
+        ribbon.buildWhenShown(twin, [&ribbon, twin] { BuildPanels(ribbon, twin); });
+    }
 
     for (int id : {kUndoId, kRedoId}) ribbon.addTabButton(id, Caption(id));
     ribbon.addTabMenuButton(kCompareId, Caption(kCompareId),
@@ -176,21 +178,15 @@ void BuildRibbon(CRibbonBar& ribbon) {
     QToolButton* about = ribbon.addTabButton(kAboutId, {}, RibbonIconImage(RibbonIcon::kAbout));
     about->setAccessibleName(QStringLiteral("About"));
     ribbon.setKeyTip(about, QLatin1Char('A'));
-    NameSliders(ribbon);
 }
 
 void RelabelRibbon(CRibbonBar& ribbon, const Session& session) {
-    const int pitch = session.device.pitchDisplay;
     for (int c = 0; c < ribbon.categoryCount(); ++c) {
         const QString name = ribbon.categoryName(c);
         const bool input = IsInputCategoryName(name);
         if (!input && !IsOutputCategoryName(name)) continue;
         ribbon.setCategoryName(c, Tr(input ? kInputName : kOutputName));
-        for (int i = 0; i < ribbon.panelCount(c) && size_t(i) < kRelabelPanelNames.size(); ++i) {
-            const QString caption =
-                i == kPitchPanel ? PitchText(kPitchPanelName, pitch) : Tr(kRelabelPanelNames[size_t(i)]);
-            ribbon.panel(c, i)->setCaption(caption);
-        }
+        if (ribbon.isBuilt(c)) RelabelPanels(ribbon, c, session);
     }
     for (const MasterValue& value : kMasterValues) {
         const int shown = int(std::lround(session.shadows.Get(value.module, value.address)));
@@ -202,9 +198,17 @@ void RelabelRibbon(CRibbonBar& ribbon, const Session& session) {
     for (const auto* captions : {&FixedCaptions(), &EditCaptions()})
         for (const auto& [id, text] : *captions) SetText(ribbon, id, Tr(text));
     ribbon.applicationMenu()->setRecentLabel(Tr(kRecentLabel));
-    NameSliders(ribbon);
+    for (size_t twin = 0; twin < 2; ++twin) NameSliders(ribbon, twin);
     ribbon.updateGeometry();
     ribbon.update();
+}
+
+void RelabelPanels(CRibbonBar& ribbon, int category, const Session& session) {
+    for (int i = 0; i < ribbon.panelCount(category) && size_t(i) < kRelabelPanelNames.size(); ++i) {
+        const QString caption = i == kPitchPanel ? PitchText(kPitchPanelName, session.device.pitchDisplay)
+                                                 : Tr(kRelabelPanelNames[size_t(i)]);
+        ribbon.panel(category, i)->setCaption(caption);
+    }
 }
 
 bool IsInputCategoryName(const QString& name) {

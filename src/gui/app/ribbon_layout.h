@@ -27,12 +27,15 @@ inline constexpr int kCompareId = 33003, kKeepAId = 33004, kKeepBId = 33005;
 // "Work offline": a checkable tab-row button, checked while the editor works without a processor.
 inline constexpr int kOfflineId = 32961;
 
-// Builds every element with the captions of the current language.
+// Builds every element with the captions of the current language; the Output category's panels wait
+// for its first showing.
 void BuildRibbon(CRibbonBar& ribbon);
 
 // Renames the volume categories and their panels, rewrites the value labels from the shadow values
 // and the pitch, and the captions of the file, mode, menu and tab-row buttons.
 void RelabelRibbon(CRibbonBar& ribbon, const Session& session);
+// Renames the panels of a volume category the way the relabelling does.
+void RelabelPanels(CRibbonBar& ribbon, int category, const Session& session);
 
 // The category names of either language.
 bool IsInputCategoryName(const QString& name);

@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/state/session.h"
+#include "core/state/status_fields.h"
 #include "gui/shared/language.h"
 #include "gui/widgets/control_id.h"
 
@@ -90,28 +91,6 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
-// Lowest value above which each level (1..5) is shown.
-int LevelAbove(int value, const std::array<int, 5>& thresholds) {
-    for (int level = 5; level >= 1; --level)
-        if (value > thresholds[level - 1]) return level;
-    return 0;
-}
-
-// Status bytes of wireless microphone A (8..11) and B (12..15).
-enum MicByte { kRf = 0, kAf = 1, kChannel = 2, kBatteryByte = 3 };
-uint8_t MicByteOf(const DeviceState& device, int mic, MicByte which) {
-    return device.status[8 + 4 * mic + which];
-}
-
-// The receiver's channel table: steps 0..204 without 13, 78, 103, 104 and 105.
-std::array<int, 200> ChannelSteps() {
-    std::array<int, 200> steps{};
-    size_t n = 0;
-    for (int step = 0; step <= 204; ++step)
-        if (step != 13 && step != 78 && (step < 103 || step > 105)) steps[n++] = step;
-    return steps;
-}
-
 }  // namespace
 
 QString ConnectionPaneText(const LinkState& link) {
@@ -132,35 +111,21 @@ QString LevelBars(int level) {
     return QString::fromUtf8(kBars[std::clamp(level, 0, 5)]);
 }
 
-int RfLevel(uint8_t value) {
-    return LevelAbove(value, {150, 170, 190, 210, 230});
-}
-
-int AfLevel(uint8_t value) {
-    return LevelAbove(value, {0, 3, 6, 9, 12});
-}
-
-int BatteryLevel(uint8_t value) {
-    return LevelAbove(8 * value, {1330, 1408, 1524, 1562, 1610});
-}
-
 QString ChannelFrequencyText(uint8_t channelIndex) {
-    static const std::array<int, 200> steps = ChannelSteps();
-    const int step = channelIndex < steps.size() ? steps[channelIndex] : 0;
-    return QString::asprintf("%.2fMHz", 665.25 + step * 0.5);
+    return QString::asprintf("%.2fMHz", ChannelFrequencyMhz(channelIndex));
 }
 
 QString MicPaneText(const DeviceState& device, int updateId) {
     if (updateId < kMicPaneFirstId || updateId > kMicPaneLastId) return {};
     const int place = MicPlace(updateId);
-    const int mic = place / 3;
+    const WirelessMic mic = WirelessMicOf(device.status.Snapshot(), place / 3);
     switch (place % 3) {
         case 0:
-            return RfAfText(RfLevel(MicByteOf(device, mic, kRf)), AfLevel(MicByteOf(device, mic, kAf)));
+            return RfAfText(mic.rfLevel, mic.afLevel);
         case 1:
-            return Tr(kFrequency).arg(ChannelFrequencyText(MicByteOf(device, mic, kChannel)));
+            return Tr(kFrequency).arg(ChannelFrequencyText(mic.channelIndex));
         default:
-            return Tr(kBattery).arg(LevelBars(BatteryLevel(MicByteOf(device, mic, kBatteryByte))));
+            return Tr(kBattery).arg(LevelBars(mic.batteryLevel));
     }
 }
 

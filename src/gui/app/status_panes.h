@@ -36,9 +36,6 @@ QString ModePaneText(const LinkState& link);
 
 // Bar strings of level 0 (none) to 5.
 QString LevelBars(int level);
-int RfLevel(uint8_t value);
-int AfLevel(uint8_t value);
-int BatteryLevel(uint8_t value);
 // "%.2fMHz" of the receiver channel index; an index above 199 shows "665.25MHz".
 QString ChannelFrequencyText(uint8_t channelIndex);
 

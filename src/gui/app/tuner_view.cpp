@@ -20,12 +20,12 @@
 #include "gui/app/ribbon_layout.h"
 #include "gui/app/sync_dialog.h"
 #include "gui/app/tcp_connector.h"
-#include "gui/shared/user_prompts.h"
 #include "gui/eq/eq_editor_pane.h"
 #include "gui/inputs/dialog_music_input.h"
 #include "gui/output/cloudness_dlg.h"
 #include "gui/settings/set_dlg.h"
 #include "gui/shared/language.h"
+#include "gui/shared/user_prompts.h"
 #include "gui/widgets/ribbon_bar.h"
 
 namespace dsptune {
@@ -80,6 +80,12 @@ CTunerView::CTunerView(Session& session, CRibbonBar& ribbon, QWidget* parent)
     };
     connect(&LanguageNotifier::Instance(), &LanguageNotifier::languageChanged, this,
             &CTunerView::retranslate);
+    // A category built late shows the values of the master controls and the panel names of the
+    // relabelling, like the others.
+    connect(&ribbon_, &CRibbonBar::categoryBuilt, this, [this](int category) {
+        master_->refresh();
+        RelabelPanels(ribbon_, category, session_);
+    });
     ShellWindows().registerFactory(kFeaturesWindow, [&session](int, QWidget* owner) -> QWidget* {
         return new CCloudnessDlg(session, owner);
     });

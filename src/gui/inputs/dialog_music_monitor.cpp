@@ -9,6 +9,7 @@
 #include "core/state/device_state.h"
 #include "core/state/parameter_table.h"
 #include "core/state/session.h"
+#include "core/state/status_fields.h"
 #include "gui/eq/small_eq_panel.h"
 #include "gui/inputs/dialog_music.h"
 #include "gui/inputs/dialog_music_texts.h"
@@ -30,11 +31,6 @@ constexpr std::array<int, 2> kEchoPages{2, 3};
 
 constexpr QRgb kMusicCurve = qRgb(100, 100, 100);
 constexpr std::array<QRgb, 2> kCurves{qRgb(0, 200, 255), qRgb(0, 220, 0)};
-
-// Decoder format names by the low nibble of status byte 7.
-constexpr size_t kDecoderByte = 7;
-constexpr std::array<const char*, 9> kDecoderFormats{"STEREO",   "AC3",    "DTS",    "DTS-CD",      "E-AC3",
-                                                     "DOLBY-HD", "DTS-HR", "DTS-HD", "LPCM MultiCh"};
 
 void LoadThumbnail(CSmallEqPanel* thumbnail, std::span<const uint8_t> eqBlock, int set) {
     const std::vector<EqBandRecord> records = ReadSetRecords(eqBlock, set);
@@ -144,9 +140,7 @@ void CDialogMusic::showStatus() {
     for (int m = 0; m < kMicCount; ++m) mics_[size_t(m)].meter->SetValue(status[size_t(m)]);
     for (size_t i = 0; i < musicMeters_.size(); ++i) musicMeters_[i]->SetValue(status[4 + i]);
     session().device.converters = ConverterIds::FromStatus(session().device.status);
-    const size_t format = status[kDecoderByte] & 0x0F;
-    if (format < kDecoderFormats.size())
-        decoderFormat_->setText(QString::fromLatin1(kDecoderFormats[format]));
+    if (const char* format = DecoderFormatName(status)) decoderFormat_->setText(QString::fromLatin1(format));
 }
 
 }  // namespace dsptune

@@ -20,6 +20,18 @@
 #include "gui/widgets/ribbon_style.h"
 
 namespace dsptune {
+namespace {
+
+template <class T>
+void IndexTagged(const QObject& root, QHash<int, QPointer<T>>& index) {
+    index.clear();
+    for (T* child : root.findChildren<T*>()) {
+        const QVariant id = child->property("ctrlId");
+        if (id.isValid() && !index.contains(id.toInt())) index.insert(id.toInt(), child);
+    }
+}
+
+}  // namespace
 
 CRibbonBar::CRibbonBar(QWidget* parent)
     : QWidget(parent),
@@ -82,7 +94,7 @@ int CRibbonBar::addCategory(const QString& name) {
     panels->setSpacing(1);
     panels->addStretch();
     pages_->addWidget(page);
-    categories_.push_back({tab, page, panels, {}});
+    categories_.push_back({tab, page, panels, {}, active_ < 0, {}});
     if (active_ < 0) {
         active_ = index;
         tab->setChecked(true);
@@ -103,9 +115,37 @@ void CRibbonBar::setActiveCategory(int index) {
     if (index < 0 || index >= categoryCount()) return;
     categories_[size_t(index)].tab->setChecked(true);
     if (index == active_) return;
+    build(index);
     active_ = index;
     pages_->setCurrentIndex(index);
     emit categoryChanged(index);
+}
+
+void CRibbonBar::buildWhenShown(int category, std::function<void()> step) {
+    Category& c = categories_.at(size_t(category));
+    if (c.built)
+        step();
+    else
+        c.waitingSteps.push_back(std::move(step));
+}
+
+bool CRibbonBar::isBuilt(int category) const {
+    return categories_.at(size_t(category)).built;
+}
+
+void CRibbonBar::build(int category) {
+    Category& c = categories_.at(size_t(category));
+    if (c.built) return;
+    c.built = true;
+    // A step may look its own elements up: the list is taken first.
+    const std::vector<std::function<void()>> steps = std::move(c.waitingSteps);
+    c.waitingSteps.clear();
+    for (const auto& step : steps) step();
+    emit categoryBuilt(category);
+}
+
+void CRibbonBar::buildAll() {
+    for (int c = 0; c < categoryCount(); ++c) build(c);
 }
 
 CRibbonPanel* CRibbonBar::addPanel(int category, const QString& caption) {
@@ -118,12 +158,14 @@ CRibbonPanel* CRibbonBar::addPanel(int category, const QString& caption) {
     return panel;
 }
 
-CRibbonPanel* CRibbonBar::panel(int category, int index) const {
+CRibbonPanel* CRibbonBar::panel(int category, int index) {
+    build(category);
     const auto& list = categories_.at(size_t(category)).panelList;
     return index >= 0 && size_t(index) < list.size() ? list[size_t(index)] : nullptr;
 }
 
-int CRibbonBar::panelCount(int category) const {
+int CRibbonBar::panelCount(int category) {
+    build(category);
     return int(categories_.at(size_t(category)).panelList.size());
 }
 
@@ -149,16 +191,33 @@ QToolButton* CRibbonBar::addTabMenuButton(int id, const QString& text,
     return button;
 }
 
-QWidget* CRibbonBar::element(int id) const {
-    for (QWidget* child : findChildren<QWidget*>())
-        if (child->property("ctrlId").isValid() && child->property("ctrlId").toInt() == id) return child;
-    return nullptr;
+QWidget* CRibbonBar::element(int id) {
+    if (QWidget* found = builtElement(id)) return found;
+    buildAll();
+    return builtElement(id);
 }
 
-QAction* CRibbonBar::action(int id) const {
-    for (QAction* a : findChildren<QAction*>())
-        if (a->property("ctrlId").isValid() && a->property("ctrlId").toInt() == id) return a;
-    return nullptr;
+QWidget* CRibbonBar::builtElement(int id) const {
+    indexElements();
+    return elements_.value(id);
+}
+
+QAction* CRibbonBar::action(int id) {
+    if (QAction* found = builtAction(id)) return found;
+    buildAll();
+    return builtAction(id);
+}
+
+QAction* CRibbonBar::builtAction(int id) const {
+    indexElements();
+    return actions_.value(id);
+}
+
+void CRibbonBar::indexElements() const {
+    if (!indexStale_) return;
+    IndexTagged(*this, elements_);
+    IndexTagged(*this, actions_);
+    indexStale_ = false;
 }
 
 void CRibbonBar::fitPanels(QObject* page) {
@@ -182,8 +241,13 @@ bool CRibbonBar::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::ChildAdded: {
             QObject* child = static_cast<QChildEvent*>(event)->child();
             if (child->isWidgetType()) watch(child);
+            indexStale_ = true;
             break;
         }
+        case QEvent::ChildRemoved:
+        case QEvent::DynamicPropertyChange:
+            indexStale_ = true;
+            break;
         case QEvent::Wheel: {
             auto* wheel = static_cast<QWheelEvent*>(event);
             emit wheelTurned(wheel->globalPosition().toPoint(), wheel->angleDelta().y());

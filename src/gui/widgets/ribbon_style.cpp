@@ -14,6 +14,8 @@ QToolButton[ribbonRole="label"]:hover, QToolButton[ribbonRole="label"]:pressed {
     border-color: transparent; }
 QToolButton:disabled { color: #9aa7b8; }
 QToolButton::menu-indicator { subcontrol-position: right center; }
+QToolButton[popupMode="1"] { padding-right: 14px; }
+QToolButton::menu-button { border: none; width: 12px; }
 QToolButton[ribbonRole="tab"] { padding: 2px 14px; border-top-left-radius: 4px;
     border-top-right-radius: 4px; border-bottom-left-radius: 0; border-bottom-right-radius: 0; }
 QToolButton[ribbonRole="tab"]:hover { background: #e6f0fc; border-color: #a9c6ec; }
