@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, when any is missing (as root or via sudo).
+# scripts/setup-debian.sh PACKAGE... installs the packages named instead.
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
     scdoc librsvg2-bin
     dpkg-dev file desktop-file-utils groff-base
 )
+[ $# -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

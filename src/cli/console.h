@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/platform/printf_format.h"
+
 namespace dsptune::cli {
 
 class Console {
@@ -16,7 +18,7 @@ class Console {
     // The command's failure, one line; returns 1, the exit status.
     virtual int Fail(std::string_view message) = 0;
 
-    void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Printf(const char* format, ...) DSPTUNE_PRINTF_FORMAT(2, 3);
 };
 
 // Standard output and "dsptune-cli: ..." lines on standard error.

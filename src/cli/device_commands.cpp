@@ -13,6 +13,7 @@
 #include "core/dsp/eq_sets.h"
 #include "core/dsp/filter_code.h"
 #include "core/eq/eq_send.h"
+#include "core/platform/utf8_path.h"
 #include "core/state/mode_file.h"
 #include "core/state/parameter_table.h"
 #include "core/state/synchronize.h"
@@ -90,9 +91,10 @@ std::string ReadTarget(const std::string& room, const std::string& file, std::st
         return {};
     }
     std::error_code error;
-    std::filesystem::create_directories(file, error);
+    const std::filesystem::path folder = PathFromUtf8(file);
+    std::filesystem::create_directories(folder, error);
     if (error) return "cannot create the folder " + file + ": " + error.message();
-    path = (std::filesystem::path(file) / (room + ".mode")).string();
+    path = Utf8FromPath(folder / PathFromUtf8(room + ".mode"));
     return {};
 }
 

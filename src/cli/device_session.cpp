@@ -1,7 +1,5 @@
 #include "cli/device_session.h"
 
-#include <netdb.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
@@ -10,6 +8,7 @@
 
 #include "core/link/codec.h"
 #include "core/link/tcp_connect.h"
+#include "core/platform/socket.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/regular_file.h"
@@ -69,7 +68,7 @@ std::string VersionText(const IdentityRecord& identity) {
 std::string ConnectFailureText(const LinkFailure& failure) {
     switch (failure.error) {
         case LinkError::kUnknownHost:
-            return std::string("unknown host (") + gai_strerror(failure.systemError) + ")";
+            return "unknown host (" + ResolveErrorText(failure.systemError) + ")";
         case LinkError::kConnectTimedOut:
             return "no answer within " + std::to_string(kTcpConnectTimeout.count()) + " s";
         case LinkError::kNoSocket:

@@ -1,10 +1,10 @@
 #include "cli/hosts_file.h"
 
-#include <arpa/inet.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+
+#include "core/platform/socket.h"
 
 namespace dsptune::cli {
 namespace {

@@ -2,8 +2,8 @@
 // whether this user may open it (the fix when not).
 #include "cli/device_command.h"
 #include "cli/document.h"
-#include "core/link/hidapi_backend.h"
 #include "core/link/processor_list.h"
+#include "core/link/system_hid_backend.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "texts/usb_access_text.h"

@@ -1,5 +1,6 @@
 #include "cli/command.h"
 #include "cli/command_line.h"
+#include "core/platform/program_arguments.h"
 
 namespace dsptune::cli {
 
@@ -189,5 +190,6 @@ const std::vector<Command>& Commands() {
 }  // namespace dsptune::cli
 
 int main(int argc, char** argv) {
-    return dsptune::cli::RunCommandLine(argc, argv);
+    dsptune::ProgramArguments arguments(argc, argv);
+    return dsptune::cli::RunCommandLine(arguments.argc(), arguments.argv());
 }

@@ -2,12 +2,13 @@
 // command first synchronises the plug data as the plug window does (node list, records, scenes); a
 // processor whose controller sends no node list within 6 s fails the command.
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "cli/device_command.h"
 #include "cli/document.h"
 #include "core/link/zwave_frame.h"
+#include "core/platform/documents_folder.h"
+#include "core/platform/utf8_path.h"
 #include "core/plugs/ir_key_file.h"
 #include "core/plugs/plug_control.h"
 #include "core/plugs/plug_memory.h"
@@ -39,8 +40,7 @@ bool TakeValue(Args& args, const char* name, std::optional<std::string>& value) 
 }
 
 std::filesystem::path DefaultPlugFolder() {
-    const char* home = std::getenv("HOME");
-    return PlugFolder(std::filesystem::path(home ? home : ".") / "Documents");
+    return PlugFolder(DocumentsFolder().value_or(std::filesystem::path(".")));
 }
 
 // The connection options and the plug options out of args; an error text for a bad one.
@@ -49,7 +49,7 @@ std::optional<std::string> TakePlugOptions(Args& args, ConnectionOptions& connec
     options.json = std::erase(args, std::string("--json")) > 0 || connection.json;
     std::optional<std::string> folder, timeout;
     if (!TakeValue(args, "--plug-folder", folder)) return "--plug-folder needs a folder";
-    options.folder = folder ? std::filesystem::path(*folder) : DefaultPlugFolder();
+    options.folder = folder ? PathFromUtf8(*folder) : DefaultPlugFolder();
     if (!TakeValue(args, "--timeout", timeout)) return "--timeout needs SECONDS";
     long seconds = 0;
     if (timeout && !ParseInteger(*timeout, 1, kMaxTimeoutSeconds, seconds))
@@ -226,7 +226,7 @@ int SetPlug(const ConnectionOptions& connection, const PlugOptions& options, int
                                          " is not a plug of this processor");
         if (learnKey >= 0 && !EnsureIrKeyFile(options.folder, node))
             return device.console().Fail("plug: cannot create the IR key file " +
-                                         IrKeyFilePath(options.folder, node).string());
+                                         Utf8FromPath(IrKeyFilePath(options.folder, node)));
         device.plugEvents().Clear();
         set_plug(session, uint8_t(node), value);
         PlugOperationContext context;

@@ -6,9 +6,9 @@
 
 #include "cli/device_command.h"
 #include "cli/document.h"
-#include "cli/interrupt_wait.h"
 #include "core/link/opcodes.h"
 #include "core/link/senders.h"
+#include "core/platform/interrupt_wait.h"
 #include "core/state/session.h"
 #include "core/state/status_fields.h"
 

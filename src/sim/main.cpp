@@ -1,17 +1,19 @@
 // dsptune-sim: the simulated processor on a TCP port.
 #include <CLI/CLI.hpp>
 
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "core/link/tcp_transport.h"
 #include "core/link/trace.h"
+#include "core/platform/interrupt_wait.h"
+#include "core/platform/program_arguments.h"
 #include "core/release.h"
 #include "core/sim/sim_extras.h"
 #include "core/sim/sim_plug_controller.h"
@@ -125,10 +127,10 @@ std::string StartFailureText(const dsptune::ServerStartFailure& failure, const A
         case Kind::kBadAddress:
             return "invalid bind address " + args.bind;
         case Kind::kNoPipe:
-            return std::string("pipe: ") + std::strerror(failure.systemError);
+            return "pipe: " + std::system_category().message(failure.systemError);
         case Kind::kCannotListen:
             return "cannot listen on " + args.bind + ":" + std::to_string(args.port) + ": " +
-                   std::strerror(failure.systemError);
+                   std::system_category().message(failure.systemError);
     }
     return {};
 }
@@ -137,14 +139,11 @@ std::string StartFailureText(const dsptune::ServerStartFailure& failure, const A
 
 int main(int argc, char** argv) {
     Arguments args;
-    if (const int code = Parse(argc, argv, args); code >= 0) return code;
+    dsptune::ProgramArguments arguments(argc, argv);
+    if (const int code = Parse(arguments.argc(), arguments.argv(), args); code >= 0) return code;
 
-    // SIGINT and SIGTERM are taken by sigwait below; every thread started from here inherits the mask.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // From here SIGINT and SIGTERM (Ctrl+C on Windows) end the wait below instead of the process.
+    dsptune::InterruptWait interrupt;
 
     dsptune::SimulatedProcessor processor(args.options);
     for (const auto& [node, fault] : args.plugFaults) processor.plugController()->SetPlugFault(node, fault);
@@ -160,8 +159,8 @@ int main(int argc, char** argv) {
                 unsigned(server.port()));
     std::fflush(stdout);
 
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
+    while (interrupt.Wait(std::chrono::hours(1))) {
+    }
     server.Stop();
     for (const dsptune::Bytes& payload : processor.Received())
         std::printf("received %s\n", dsptune::HexBytes(payload.data(), payload.size()).c_str());

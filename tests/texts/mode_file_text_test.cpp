@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace dsptune {
 namespace {
@@ -19,7 +20,7 @@ TEST(ModeFileErrorText, EveryKindHasItsOwnText) {
         {{.kind = Kind::kCannotOpen, .path = p, .systemError = ENOENT},
          "Can't write to file:\n" + p + "\nProbaby it is write protected."},
         {{.kind = Kind::kReadFailed, .path = p, .systemError = EIO},
-         "Can't read " + p + ": Input/output error"},
+         "Can't read " + p + ": " + std::system_category().message(EIO)},  // the system's own wording
         {{.kind = Kind::kNotAModeFile, .path = p, .type = FileType::kDirectory},
          "Can't load " + p + ": it is a directory, not a mode file"},
         {{.kind = Kind::kNotAModeFile, .path = p, .type = FileType::kFifo},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <system_error>
 
 namespace dsptune::testing {
 namespace {
@@ -19,7 +20,7 @@ TEST(RemoteFileTextTest, EachFailureHasItsText) {
         {{.kind = Kind::kCannotOpen, .path = path, .systemError = ENOENT},
          "Can't write to file:\n/x/keys.remo\nProbaby it is write protected."},
         {{.kind = Kind::kReadFailed, .path = path, .systemError = EIO},
-         "Can't read /x/keys.remo: Input/output error"},
+         "Can't read /x/keys.remo: " + std::system_category().message(EIO)},  // the system's own wording
         {{.kind = Kind::kNotAFile, .path = path, .type = FileType::kDirectory},
          "Can't load /x/keys.remo: it is a directory, not a remote file"},
         {{.kind = Kind::kNotRegular, .path = path, .type = FileType::kFifo},

@@ -1,11 +1,6 @@
 #include "core/link/device_watcher.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <iterator>
 
 namespace dsptune {
@@ -16,13 +11,7 @@ DeviceWatcher::DeviceWatcher(HidBackend& backend, Callback callback, std::chrono
 DeviceWatcher::DeviceWatcher(HidBackend& backend, std::unique_ptr<DeviceEventSource> events,
                              Callback callback, std::chrono::milliseconds interval)
     : backend_(backend), events_(std::move(events)), callback_(std::move(callback)), interval_(interval) {
-    int ends[2];
-    if (events_ && pipe2(ends, O_CLOEXEC | O_NONBLOCK) == 0) {
-        wakeRead_ = ends[0];
-        wakeWrite_ = ends[1];
-    } else {
-        events_.reset();
-    }
+    if (events_ && !OpenWake()) events_.reset();
     Enumerate(false);
     thread_ = std::thread([this] { Run(); });
 }
@@ -33,15 +22,9 @@ DeviceWatcher::~DeviceWatcher() {
         stopping_ = true;
     }
     stop_.notify_all();
-    if (wakeWrite_ >= 0) {
-        const char byte = 1;
-        [[maybe_unused]] const ssize_t n = write(wakeWrite_, &byte, 1);
-    }
+    Wake();
     thread_.join();
-    if (wakeRead_ >= 0) {
-        close(wakeRead_);
-        close(wakeWrite_);
-    }
+    CloseWake();
 }
 
 void DeviceWatcher::Run() {
@@ -51,22 +34,6 @@ void DeviceWatcher::Run() {
         Enumerate(true);  // changes while the events failed may have gone unheard
     }
     PollUntilStopped();
-}
-
-bool DeviceWatcher::WatchEvents() {
-    for (;;) {
-        pollfd fds[2] = {{wakeRead_, POLLIN, 0}, {events_->Fd(), POLLIN, 0}};
-        if (poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (fds[0].revents) return true;
-        if (!(fds[1].revents & POLLIN)) return false;
-        bool concerned = false;
-        while (const std::optional<DeviceProperties> event = events_->Next())
-            concerned = ConcernsProcessor(*event) || concerned;
-        if (concerned) Enumerate(true);
-    }
 }
 
 void DeviceWatcher::PollUntilStopped() {

@@ -37,6 +37,12 @@ class DeviceWatcher {
 
   private:
     void Run();
+    // The stop's wake-up of WatchEvents: opened when there are events (false when it cannot be),
+    // signalled by the stop, closed last. Device events exist on POSIX systems only; elsewhere the
+    // watcher always polls.
+    bool OpenWake();
+    void Wake();
+    void CloseWake();
     // Until the watcher stops (true) or the events fail (false).
     bool WatchEvents();
     void PollUntilStopped();

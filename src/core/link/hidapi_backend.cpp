@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "core/link/system_hid_backend.h"
 #ifdef DSPTUNE_HAVE_LIBUDEV
 #include "core/link/udev_device_events.h"
 #endif
@@ -147,7 +148,8 @@ std::unique_ptr<DeviceEventSource> HidapiBackend::OpenDeviceEvents() {
 #endif
 }
 
-HidapiBackend& SystemHidBackend() {
+// The one hidapi backend of the process (hidapi itself is initialised once per process).
+HidBackend& SystemHidBackend() {
     static HidapiBackend backend;
     return backend;
 }

@@ -31,7 +31,4 @@ class HidapiBackend : public HidBackend {
     std::map<std::string, HidStrings> strings_;  // of the processors the latest enumeration listed
 };
 
-// The one hidapi backend of the process (hidapi itself is initialised once per process).
-HidapiBackend& SystemHidBackend();
-
 }  // namespace dsptune

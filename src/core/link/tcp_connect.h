@@ -7,14 +7,16 @@
 #include <string>
 
 #include "core/link/transport.h"
+#include "core/platform/socket.h"
 
 namespace dsptune {
 
 inline constexpr std::chrono::seconds kTcpConnectTimeout{5};
 
 // A connected, blocking stream socket; or kUnknownHost (systemError the resolver's EAI code),
-// kNoSocket, kConnectTimedOut or kConnectFailed (systemError the errno of the last address tried).
-Result<int> ConnectTcpSocket(const std::string& host, uint16_t port,
-                             std::chrono::milliseconds timeout = kTcpConnectTimeout);
+// kNoSocket, kConnectTimedOut or kConnectFailed (systemError the system's code for the last address
+// tried).
+Result<SocketHandle> ConnectTcpSocket(const std::string& host, uint16_t port,
+                                      std::chrono::milliseconds timeout = kTcpConnectTimeout);
 
 }  // namespace dsptune

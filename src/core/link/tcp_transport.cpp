@@ -1,11 +1,7 @@
 #include "core/link/tcp_transport.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
@@ -53,17 +49,15 @@ thread_local LinkThread t_linkThread;
 // is stopped can be abandoned and finish on its own later.
 class TcpTransport::Connection : public StreamWriter, public std::enable_shared_from_this<Connection> {
   public:
-    Connection(TcpTransport& transport, int fd)
+    Connection(TcpTransport& transport, SocketHandle fd)
         : transport_(transport),
           link_(transport.link_),
           listener_(transport.listener_),
           fd_(fd),
           silence_(NowMs()) {}
-    ~Connection() override { close(fd_); }
+    ~Connection() override { CloseSocket(fd_); }
 
-    int SendRaw(std::span<const uint8_t> bytes) override {
-        return int(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL));
-    }
+    int SendRaw(std::span<const uint8_t> bytes) override { return SendOnSocket(fd_, bytes); }
 
     void Start() {
         recv_ = std::thread([self = shared_from_this()] { self->RecvThreadProc(); });
@@ -73,7 +67,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
 
     // Ends the stream for every thread: a waiting receive returns, sends fail, waits wake.
     void Shutdown() {
-        shutdown(fd_, SHUT_RDWR);
+        ShutdownSocket(fd_, ShutdownWhat::kBoth);
         stop_.request_stop();
         Wake();
     }
@@ -129,7 +123,7 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     TcpTransport& transport_;
     LinkState& link_;
     TransportListener& listener_;
-    const int fd_;
+    const SocketHandle fd_;
     SilenceWatch silence_;
     std::mutex wakeLock_;
     std::condition_variable wake_;  // the reply arrived, or the connection ended
@@ -166,7 +160,7 @@ void TcpTransport::Connection::RecvThreadProc() {
 
 bool TcpTransport::Connection::NetRecv() {
     std::array<uint8_t, kRxBufferSize> received;
-    const ssize_t n = recv(fd_, received.data(), received.size(), 0);
+    const int n = ReceiveOnSocket(fd_, received);
     if (n <= 0) {
         Trace("NetRecv Error \n");
         return false;
@@ -287,7 +281,7 @@ Result<void> TcpTransport::Open() {
     link_.replyEvent.Set();
 
     const TcpHost target = host();
-    const Result<int> fd = ConnectTcpSocket(target.address, target.port);
+    const Result<SocketHandle> fd = ConnectTcpSocket(target.address, target.port);
     if (!fd) return fd.failure();
 
     connection_ = std::make_shared<Connection>(*this, *fd);
@@ -309,7 +303,8 @@ Result<size_t> TcpTransport::SendNow(std::span<const uint8_t> tcpPayload) {
     StreamWriter* socket = writer_.load();
     if (!socket) return LinkFailure{LinkError::kNotConnected};
     const int sent = socket->SendRaw(frame);
-    if (sent < int(frame.size())) return LinkFailure{LinkError::kWriteFailed, sent < 0 ? errno : 0};
+    if (sent < int(frame.size()))
+        return LinkFailure{LinkError::kWriteFailed, sent < 0 ? LastSocketError() : 0};
     return size_t(sent);
 }
 

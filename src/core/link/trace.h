@@ -5,11 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "core/platform/printf_format.h"
+
 namespace dsptune {
 
 using TraceSink = std::function<void(const std::string&)>;
 
-void Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Trace(const char* format, ...) DSPTUNE_PRINTF_FORMAT(1, 2);
 void SetTraceSink(TraceSink sink);
 
 // "%02X " for each byte, as the report traces print them.

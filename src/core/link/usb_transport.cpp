@@ -4,8 +4,8 @@
 #include <atomic>
 #include <thread>
 
-#include "core/link/hidapi_backend.h"
 #include "core/link/opcodes.h"
+#include "core/link/system_hid_backend.h"
 #include "core/link/trace.h"
 
 namespace dsptune {

@@ -37,7 +37,7 @@ class UsbTransport : public Transport {
     UsbTransport(const UsbTransport&) = delete;
     UsbTransport& operator=(const UsbTransport&) = delete;
 
-    // The HID layer used from the next connect on; nullptr selects hidapi. The backend must outlive
+    // The HID layer used from the next connect on; nullptr selects the system's. The backend must outlive
     // the transport's use of it.
     void SetHidBackend(HidBackend* backend);
     HidBackend& hidBackend() const;

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "core/platform/utf8_path.h"
+
 namespace dsptune {
 namespace {
 
@@ -16,10 +18,10 @@ bool IsRemoteExtension(const std::string& extension) {
 }  // namespace
 
 std::string WithRemoteExtension(const std::string& path) {
-    std::filesystem::path named(path);
-    if (IsRemoteExtension(named.extension().string())) return path;
+    std::filesystem::path named = PathFromUtf8(path);
+    if (IsRemoteExtension(Utf8FromPath(named.extension()))) return path;
     named.replace_extension(kRemoteFileExtension);
-    return named.string();
+    return Utf8FromPath(named);
 }
 
 Expected<size_t, RemoteFileError> LoadRemoteFile(RemoteBlock& block, const std::string& path) {

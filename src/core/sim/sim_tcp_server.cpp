@@ -1,14 +1,6 @@
 #include "core/sim/sim_tcp_server.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <vector>
 
@@ -30,10 +22,10 @@ std::span<const uint8_t> TextBytes(const char* text) {
     return {reinterpret_cast<const uint8_t*>(text), strlen(text)};
 }
 
-bool SendAll(int fd, std::span<const uint8_t> bytes) {
+bool SendAll(SocketHandle fd, std::span<const uint8_t> bytes) {
     while (!bytes.empty()) {
-        const ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) continue;
+        const int sent = SendOnSocket(fd, bytes);
+        if (sent < 0 && IsInterrupted(LastSocketError())) continue;
         if (sent <= 0) return false;
         bytes = bytes.subspan(size_t(sent));
     }
@@ -46,26 +38,26 @@ std::string PeerText(const sockaddr_in& peer) {
     return std::string(address) + ":" + std::to_string(ntohs(peer.sin_port));
 }
 
-void CloseFd(int& fd) {
-    if (fd >= 0) close(fd);
-    fd = -1;
+void CloseFd(SocketHandle& fd) {
+    CloseSocket(fd);
+    fd = kInvalidSocket;
 }
 
 // A refused client left a moment to read the busy marker.
 struct RefusedClient {
-    int fd;
+    SocketHandle fd;
     Clock::time_point until;
 };
 
 // Reads what the refused clients sent (polled) and closes those that closed or whose moment is over.
-void EndLingering(std::vector<RefusedClient>& refused, std::span<const pollfd> polled) {
+void EndLingering(std::vector<RefusedClient>& refused, std::span<const SocketWait> polled) {
     uint8_t scratch[kReceiveSize];
     const Clock::time_point now = Clock::now();
     size_t kept = 0;
     for (size_t i = 0; i < refused.size(); ++i) {
-        const bool closed = polled[i].revents != 0 && recv(refused[i].fd, scratch, sizeof scratch, 0) <= 0;
+        const bool closed = polled[i].ready && ReceiveOnSocket(refused[i].fd, scratch) <= 0;
         if (closed || now >= refused[i].until)
-            close(refused[i].fd);
+            CloseSocket(refused[i].fd);
         else
             refused[kept++] = refused[i];
     }
@@ -92,19 +84,14 @@ Expected<void, ServerStartFailure> SimTcpServer::Start() {
     address.sin_port = htons(requestedPort_);
     if (inet_pton(AF_INET, bindAddress_.c_str(), &address.sin_addr) != 1)
         return ServerStartFailure{Kind::kBadAddress};
-    int wake[2];
-    if (pipe(wake) != 0) return ServerStartFailure{Kind::kNoPipe, errno};
-    wakeRead_ = wake[0];
-    wakeWrite_ = wake[1];
-    listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
-    const int on = 1;
-    if (listenFd_ < 0 || setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
+    if (const int error = wake_.Open()) return ServerStartFailure{Kind::kNoPipe, error};
+    listenFd_ = OpenStreamSocket();
+    if (listenFd_ == kInvalidSocket || !PrepareListener(listenFd_) ||
         bind(listenFd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         listen(listenFd_, kListenBacklog) != 0) {
-        const int error = errno;
+        const int error = LastSocketError();
         CloseFd(listenFd_);
-        CloseFd(wakeRead_);
-        CloseFd(wakeWrite_);
+        wake_.Close();
         return ServerStartFailure{Kind::kCannotListen, error};
     }
     socklen_t size = sizeof address;
@@ -119,14 +106,12 @@ Expected<void, ServerStartFailure> SimTcpServer::Start() {
 void SimTcpServer::Stop() {
     if (!acceptThread_.joinable()) return;
     stopping_ = true;
-    const uint8_t wake = 1;
-    [[maybe_unused]] const ssize_t written = write(wakeWrite_, &wake, 1);
+    wake_.Wake();
     acceptThread_.join();
     if (clientThread_.joinable()) clientThread_.join();
     processor_.SetUnsolicitedSink(nullptr);
     CloseFd(listenFd_);
-    CloseFd(wakeRead_);
-    CloseFd(wakeWrite_);
+    wake_.Close();
 }
 
 // Refused clients linger on this thread's poll beside the listening socket, so one being refused
@@ -134,24 +119,24 @@ void SimTcpServer::Stop() {
 void SimTcpServer::AcceptLoop() {
     std::vector<RefusedClient> refused;
     while (!stopping_) {
-        std::vector<pollfd> fds = {{listenFd_, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        for (const RefusedClient& r : refused) fds.push_back({r.fd, POLLIN, 0});
-        const int timeout =
-            refused.empty() ? -1
-                            : int(std::max<int64_t>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                           refused.front().until - Clock::now())
-                                                           .count()));
-        if (poll(fds.data(), nfds_t(fds.size()), timeout) < 0) {
-            if (errno == EINTR) continue;
+        std::vector<SocketWait> waits = {{listenFd_}, {wake_.waitable()}};
+        for (const RefusedClient& r : refused) waits.push_back({r.fd});
+        const std::chrono::milliseconds timeout =
+            refused.empty() ? std::chrono::milliseconds(-1)
+                            : std::max(std::chrono::milliseconds(0),
+                                       std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           refused.front().until - Clock::now()));
+        if (WaitForSockets(waits, timeout) < 0) {
+            if (IsInterrupted(LastSocketError())) continue;
             break;
         }
-        if (fds[1].revents != 0) break;
-        EndLingering(refused, std::span(fds).subspan(2));
-        if ((fds[0].revents & POLLIN) == 0) continue;
+        if (waits[1].ready) break;
+        EndLingering(refused, std::span(waits).subspan(2));
+        if (!waits[0].ready) continue;
         sockaddr_in peer{};
         socklen_t size = sizeof peer;
-        const int fd = accept(listenFd_, reinterpret_cast<sockaddr*>(&peer), &size);
-        if (fd < 0) continue;
+        const SocketHandle fd = accept(listenFd_, reinterpret_cast<sockaddr*>(&peer), &size);
+        if (fd == kInvalidSocket) continue;
         const std::string peerText = PeerText(peer);
         if (clientActive_) {
             Refuse(fd, peerText);
@@ -162,21 +147,20 @@ void SimTcpServer::AcceptLoop() {
         clientActive_ = true;
         clientThread_ = std::thread([this, fd, peerText] { Serve(fd, peerText); });
     }
-    for (const RefusedClient& r : refused) close(r.fd);
+    for (const RefusedClient& r : refused) CloseSocket(r.fd);
 }
 
 // A second client hears the busy marker; the server closes once the client has closed or after a
 // moment to read it (closing with unread client bytes would reset the line and could lose the marker).
-void SimTcpServer::Refuse(int fd, const std::string& peer) {
+void SimTcpServer::Refuse(SocketHandle fd, const std::string& peer) {
     Log("busy " + peer);
     SendAll(fd, TextBytes(kBusyMarker));
-    shutdown(fd, SHUT_WR);
+    ShutdownSocket(fd, ShutdownWhat::kSending);
 }
 
-void SimTcpServer::Serve(int fd, std::string peer) {
+void SimTcpServer::Serve(SocketHandle fd, std::string peer) {
     Log("accepted " + peer);
-    const int on = 1;
-    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    SetNoDelay(fd);
     Clock::time_point heartbeatDue;
     {
         std::lock_guard guard(writeLock_);
@@ -192,17 +176,17 @@ void SimTcpServer::Serve(int fd, std::string peer) {
             heartbeatDue = lastSend_ + kHeartbeatPeriod;
         }
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(heartbeatDue - Clock::now());
-        pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
-        const int ready = poll(fds, 2, std::max(0, int(wait.count())));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready < 0 || fds[1].revents != 0) break;
+        SocketWait waits[2] = {{fd}, {wake_.waitable()}};
+        const int ready = WaitForSockets(waits, std::max(std::chrono::milliseconds(0), wait));
+        if (ready < 0 && IsInterrupted(LastSocketError())) continue;
+        if (ready < 0 || waits[1].ready) break;
         if (ready == 0) {
             // The heartbeat goes out only on a line idle for a whole period, so it starts the
             // client's next receive instead of trailing a reply inside it.
             if (Clock::now() >= heartbeatDue && !SendToClient(fd, TextBytes(kHeartbeat))) break;
             continue;
         }
-        const ssize_t received = recv(fd, buffer, sizeof buffer, 0);
+        const int received = ReceiveOnSocket(fd, buffer);
         if (received <= 0) break;
         for (const Bytes& tcpPayload : reader.Feed(std::span(buffer, size_t(received)))) {
             HandlePayload(fd, tcpPayload, drop);
@@ -211,17 +195,17 @@ void SimTcpServer::Serve(int fd, std::string peer) {
     }
     {
         std::lock_guard guard(writeLock_);
-        clientFd_ = -1;
+        clientFd_ = kInvalidSocket;
     }
-    shutdown(fd, SHUT_RDWR);
-    close(fd);
+    ShutdownSocket(fd, ShutdownWhat::kBoth);
+    CloseSocket(fd);
     Log("closed " + peer);
     clientActive_ = false;
 }
 
 // Channel 0x81 carries device payloads; a plug-controller frame on channel 0x80 reaches the processor
 // as opcode 18 [0x12, length, frame], as it does over USB. Replies go back on the request's channel.
-void SimTcpServer::HandlePayload(int fd, std::span<const uint8_t> tcpPayload, bool& drop) {
+void SimTcpServer::HandlePayload(SocketHandle fd, std::span<const uint8_t> tcpPayload, bool& drop) {
     if (tcpPayload.size() < 2) return;
     const uint8_t channel = tcpPayload[0];
     const std::span<const uint8_t> body = tcpPayload.subspan(1);
@@ -240,7 +224,7 @@ void SimTcpServer::HandlePayload(int fd, std::span<const uint8_t> tcpPayload, bo
     }
 }
 
-bool SimTcpServer::SendToClient(int fd, std::span<const uint8_t> bytes) {
+bool SimTcpServer::SendToClient(SocketHandle fd, std::span<const uint8_t> bytes) {
     std::lock_guard guard(writeLock_);
     lastSend_ = Clock::now();
     return SendAll(fd, bytes);
@@ -248,7 +232,7 @@ bool SimTcpServer::SendToClient(int fd, std::span<const uint8_t> bytes) {
 
 void SimTcpServer::SendUnsolicited(const Bytes& payload) {
     std::lock_guard guard(writeLock_);
-    if (clientFd_ < 0) return;
+    if (clientFd_ == kInvalidSocket) return;
     lastSend_ = Clock::now();
     // The plug controller's own messages travel on its channel, as its replies do.
     const bool plug = !payload.empty() && payload[0] == op::kPlugFrame;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/dsp/expected.h"
+#include "core/platform/socket.h"
 #include "core/sim/simulated_processor.h"
 
 namespace dsptune {
@@ -21,7 +22,7 @@ namespace dsptune {
 struct ServerStartFailure {
     enum class Kind {
         kBadAddress,    // the bind address is no dotted IPv4 address
-        kNoPipe,        // the wake-up pipe could not be made (systemError)
+        kNoPipe,        // the wake-up channel could not be made (systemError)
         kCannotListen,  // the socket could not be made, bound or put to listen (systemError)
     };
     Kind kind;
@@ -52,11 +53,11 @@ class SimTcpServer {
 
   private:
     void AcceptLoop();
-    void Serve(int fd, std::string peer);
-    void Refuse(int fd, const std::string& peer);
-    void HandlePayload(int fd, std::span<const uint8_t> tcpPayload, bool& drop);
+    void Serve(SocketHandle fd, std::string peer);
+    void Refuse(SocketHandle fd, const std::string& peer);
+    void HandlePayload(SocketHandle fd, std::span<const uint8_t> tcpPayload, bool& drop);
     // Writes all bytes to the client under the write lock; false when the socket failed.
-    bool SendToClient(int fd, std::span<const uint8_t> bytes);
+    bool SendToClient(SocketHandle fd, std::span<const uint8_t> bytes);
     void SendUnsolicited(const Bytes& payload);
     void Log(const std::string& line);
 
@@ -66,15 +67,15 @@ class SimTcpServer {
     uint16_t boundPort_ = 0;
     LogSink log_;
 
-    int listenFd_ = -1;
-    int wakeRead_ = -1, wakeWrite_ = -1;  // a pipe made readable by Stop to wake every poll
+    SocketHandle listenFd_ = kInvalidSocket;
+    SocketWakeup wake_;  // made readable by Stop to wake every wait
     std::atomic<bool> stopping_{false};
     std::thread acceptThread_;
     std::thread clientThread_;
     std::atomic<bool> clientActive_{false};
 
     std::mutex writeLock_;  // one frame at a time on the client socket; guards clientFd_, lastSend_
-    int clientFd_ = -1;
+    SocketHandle clientFd_ = kInvalidSocket;
     std::chrono::steady_clock::time_point lastSend_;
 };
 

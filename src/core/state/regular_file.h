@@ -1,6 +1,7 @@
 #pragma once
 // Reading and replacing files that must be regular files. Anything else at the path (a directory, a
-// FIFO, a device node) is never opened or replaced, only named.
+// FIFO, a device node) is never opened or replaced, only named. Paths are UTF-8; error codes are the
+// system's own (errno, or GetLastError on Windows).
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -15,8 +16,8 @@ enum class FileType { kRegular, kDirectory, kFifo, kCharacterDevice, kBlockDevic
 struct FileRead {
     std::vector<uint8_t> bytes;          // at most the limit asked for
     uintmax_t size = 0;                  // the file's size when it was opened
-    int openError = 0;                   // errno when the file could not be found or opened
-    int readError = 0;                   // errno when reading failed
+    int openError = 0;                   // why the file could not be found or opened
+    int readError = 0;                   // why reading failed
     FileType type = FileType::kRegular;  // what the path names; nothing is read unless a regular file
 };
 
@@ -25,7 +26,7 @@ struct FileRead {
 FileRead ReadRegularFile(const std::string& path, size_t limit);
 
 struct FileWrite {
-    int error = 0;                       // errno of the step that failed
+    int error = 0;                       // the error of the step that failed
     FileType type = FileType::kRegular;  // what the target is; nothing is written unless a regular file
     bool writeProtected = false;         // the existing target may not be written (error says why)
 };
@@ -34,8 +35,10 @@ struct FileWrite {
 // names, which is replaced and the link kept. The bytes go to a new file of an unpredictable name in
 // that file's folder, created exclusively so that nothing already there is followed or replaced, and
 // synced to disk before it is renamed over the target; the target's permissions are kept. A target
-// that may not be written is refused (writeProtected; EACCES when its write bits are clear) and kept,
-// and a failed write leaves it as it was.
+// that may not be written is refused (writeProtected; EACCES when its write bits are clear, on Windows
+// ERROR_ACCESS_DENIED when it is read-only) and kept, and a failed write leaves it as it was. On
+// Windows the new file takes the old one's place with ReplaceFileW, which keeps its attributes and
+// security.
 FileWrite ReplaceRegularFile(const std::string& path, std::span<const uint8_t> bytes);
 
 }  // namespace dsptune

@@ -1,11 +1,7 @@
 #pragma once
 // The host side of a test connection on 127.0.0.1: a listening socket on an ephemeral port that
 // accepts one client, sends scripted bytes and reads what the client puts on the wire.
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
@@ -14,6 +10,7 @@
 #include <thread>
 
 #include "core/link/codec.h"
+#include "core/platform/socket.h"
 
 namespace dsptune::testing {
 
@@ -23,7 +20,7 @@ inline constexpr std::chrono::seconds kPeerPatience{5};
 class TcpTestPeer {
   public:
     TcpTestPeer() {
-        listen_ = socket(AF_INET, SOCK_STREAM, 0);
+        listen_ = OpenStreamSocket();
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -34,8 +31,8 @@ class TcpTestPeer {
         port_ = ntohs(address.sin_port);
     }
     ~TcpTestPeer() {
-        if (client_ >= 0) close(client_);
-        close(listen_);
+        CloseSocket(client_);
+        CloseSocket(listen_);
     }
 
     uint16_t port() const { return port_; }
@@ -43,14 +40,10 @@ class TcpTestPeer {
     // The client connected already: its connection waits in the backlog.
     void Accept() {
         client_ = accept(listen_, nullptr, nullptr);
-        ASSERT_GE(client_, 0);
-        timeval patience{kPeerPatience.count(), 0};
-        setsockopt(client_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        ASSERT_NE(client_, kInvalidSocket);
     }
 
-    void Send(std::span<const uint8_t> bytes) {
-        ASSERT_EQ(send(client_, bytes.data(), bytes.size(), 0), ssize_t(bytes.size()));
-    }
+    void Send(std::span<const uint8_t> bytes) { ASSERT_EQ(SendOnSocket(client_, bytes), int(bytes.size())); }
     void Send(std::string_view text) { Send({reinterpret_cast<const uint8_t*>(text.data()), text.size()}); }
 
     // Exactly n bytes, or fewer when the client closed or stayed silent too long.
@@ -58,7 +51,9 @@ class TcpTestPeer {
         Bytes out(n);
         size_t got = 0;
         while (got < n) {
-            const ssize_t r = recv(client_, out.data() + got, n - got, 0);
+            SocketWait wait{client_};
+            if (WaitForSockets({&wait, 1}, kPeerPatience) <= 0) break;
+            const int r = ReceiveOnSocket(client_, std::span(out).subspan(got));
             if (r <= 0) break;
             got += size_t(r);
         }
@@ -68,7 +63,9 @@ class TcpTestPeer {
     // What the client has put on the wire and was not read yet, without waiting for more.
     Bytes ReadAvailable() {
         Bytes out(4096);
-        const ssize_t r = recv(client_, out.data(), out.size(), MSG_DONTWAIT);
+        SocketWait wait{client_};
+        const int r =
+            WaitForSockets({&wait, 1}, std::chrono::milliseconds(0)) > 0 ? ReceiveOnSocket(client_, out) : 0;
         out.resize(r > 0 ? size_t(r) : 0);
         return out;
     }
@@ -81,18 +78,19 @@ class TcpTestPeer {
     }
     // Ends the line from the host's side.
     void Close() {
-        close(client_);
-        client_ = -1;
+        CloseSocket(client_);
+        client_ = kInvalidSocket;
     }
     // True when the client closed its end (the next read finds end of stream).
     bool ClientClosed() {
         uint8_t byte;
-        return recv(client_, &byte, 1, 0) == 0;
+        SocketWait wait{client_};
+        return WaitForSockets({&wait, 1}, kPeerPatience) > 0 && ReceiveOnSocket(client_, {&byte, 1}) == 0;
     }
 
   private:
-    int listen_ = -1;
-    int client_ = -1;
+    SocketHandle listen_ = kInvalidSocket;
+    SocketHandle client_ = kInvalidSocket;
     uint16_t port_ = 0;
 };
 

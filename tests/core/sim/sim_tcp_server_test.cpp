@@ -1,13 +1,7 @@
 #include "core/sim/sim_tcp_server.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <string>
@@ -15,29 +9,28 @@
 #include <vector>
 
 #include "core/link/opcodes.h"
+#include "core/platform/socket.h"
 #include "core/sim/sim_frame_reader.h"
 
 namespace dsptune {
 namespace {
 
-constexpr int kReadTimeoutMs = 5000;
+constexpr std::chrono::milliseconds kReadTimeout{5000};
 
 // A plain TCP client on the loopback interface.
 class Client {
   public:
-    explicit Client(uint16_t port) : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit Client(uint16_t port) : fd_(OpenStreamSocket()) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
         inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
         connected_ = connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     }
-    ~Client() { close(fd_); }
+    ~Client() { CloseSocket(fd_); }
     bool connected() const { return connected_; }
 
-    void Send(const Bytes& bytes) {
-        ASSERT_EQ(send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL), ssize_t(bytes.size()));
-    }
+    void Send(const Bytes& bytes) { ASSERT_EQ(SendOnSocket(fd_, bytes), int(bytes.size())); }
     void SendFrame(const Bytes& tcpPayload) { Send(MakeFrame(tcpPayload)); }
 
     // Raw bytes until n have arrived, the server closed or nothing came for a while.
@@ -66,10 +59,10 @@ class Client {
 
   private:
     bool ReadSome(Bytes& out) {
-        pollfd waitFd{fd_, POLLIN, 0};
-        if (poll(&waitFd, 1, kReadTimeoutMs) <= 0) return false;
+        SocketWait wait{fd_};
+        if (WaitForSockets({&wait, 1}, kReadTimeout) <= 0) return false;
         uint8_t buffer[512];
-        const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+        const int n = ReceiveOnSocket(fd_, buffer);
         if (n <= 0) {
             eof_ = true;
             return false;
@@ -78,7 +71,7 @@ class Client {
         return true;
     }
 
-    int fd_;
+    SocketHandle fd_;
     bool connected_ = false;
     bool eof_ = false;
     SimFrameReader reader_;
@@ -132,7 +125,8 @@ TEST_F(SimTcpServerTest, AServerThatCannotListenSaysWhy) {
         int systemError;
     } cases[] = {
         {"localhost", 0, Kind::kBadAddress, 0},
-        {"127.0.0.1", server.port(), Kind::kCannotListen, EADDRINUSE},  // the fixture's server listens there
+        {"127.0.0.1", server.port(), Kind::kCannotListen,
+         kSocketAddressInUse},  // the fixture's server listens there
     };
     for (const auto& c : cases) {
         SimTcpServer other(sim, c.address, c.port, [](const std::string&) {});

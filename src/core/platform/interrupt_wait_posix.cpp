@@ -1,4 +1,4 @@
-#include "cli/interrupt_wait.h"
+#include "core/platform/interrupt_wait.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <csignal>
 
-namespace dsptune::cli {
+namespace dsptune {
 namespace {
 
 // The handler writes one byte into the pipe; the wait polls its other end.
@@ -62,4 +62,4 @@ bool InterruptWait::Wait(std::chrono::milliseconds duration) {
     }
 }
 
-}  // namespace dsptune::cli
+}  // namespace dsptune

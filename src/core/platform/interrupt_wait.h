@@ -1,9 +1,10 @@
 #pragma once
 // Waits that Ctrl-C (SIGINT) or SIGTERM end early: while one of these lives, the signals no longer end
-// the process but wake the wait, so a repeating command can stop cleanly.
+// the process but wake the wait, so a repeating command or a server can stop cleanly. On Windows the
+// console's Ctrl+C and Ctrl+Break do the same.
 #include <chrono>
 
-namespace dsptune::cli {
+namespace dsptune {
 
 class InterruptWait {
   public:
@@ -16,4 +17,4 @@ class InterruptWait {
     bool Wait(std::chrono::milliseconds duration);
 };
 
-}  // namespace dsptune::cli
+}  // namespace dsptune
