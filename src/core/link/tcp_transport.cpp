@@ -1,5 +1,6 @@
 #include "core/link/tcp_transport.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -163,6 +164,15 @@ void TcpTransport::Connection::RecvThreadProc() {
 }
 
 bool TcpTransport::Connection::NetRecv() {
+    const auto handle = [this](const ScannedItem& item) { return ProcessItem(item); };
+    if (scanner_.pending()) {
+        // An unfinished frame on a line that then falls quiet is noise holding the frames behind it.
+        pollfd readable{fd_, POLLIN, 0};
+        const int ready = poll(&readable, 1, int(kResyncQuiet.count()));
+        if (ready < 0 && errno != EINTR) return false;
+        if (ready == 0) scanner_.Resync(handle);
+        if (ready <= 0) return true;
+    }
     std::array<uint8_t, kRxBufferSize> received;
     const ssize_t n = recv(fd_, received.data(), received.size(), 0);
     if (n <= 0) {
@@ -175,7 +185,7 @@ bool TcpTransport::Connection::NetRecv() {
         listener_.OnHostBusy();
         return true;
     }
-    scanner_.Feed(data, [this](const ScannedItem& item) { return ProcessItem(item); });
+    scanner_.Feed(data, handle);
     return true;
 }
 

@@ -184,6 +184,7 @@ void SimTcpServer::Serve(int fd, std::string peer) {
         lastSend_ = Clock::now();
     }
     SimFrameReader reader;
+    Clock::time_point lastReceive = Clock::now();
     uint8_t buffer[kReceiveSize];
     bool drop = false;
     while (!stopping_ && !drop) {
@@ -191,20 +192,29 @@ void SimTcpServer::Serve(int fd, std::string peer) {
             std::lock_guard guard(writeLock_);
             heartbeatDue = lastSend_ + kHeartbeatPeriod;
         }
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(heartbeatDue - Clock::now());
+        // An unfinished frame still waiting kResyncQuiet after the last receive is noise: the reader drops
+        // it.
+        const Clock::time_point resyncDue = lastReceive + kResyncQuiet;
+        const auto due = reader.pending() ? std::min(heartbeatDue, resyncDue) : heartbeatDue;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
         pollfd fds[2] = {{fd, POLLIN, 0}, {wakeRead_, POLLIN, 0}};
         const int ready = poll(fds, 2, std::max(0, int(wait.count())));
         if (ready < 0 && errno == EINTR) continue;
         if (ready < 0 || fds[1].revents != 0) break;
+        std::vector<Bytes> payloads;
         if (ready == 0) {
             // The heartbeat goes out only on a line idle for a whole period, so it starts the
             // client's next receive instead of trailing a reply inside it.
             if (Clock::now() >= heartbeatDue && !SendToClient(fd, TextBytes(kHeartbeat))) break;
-            continue;
+            if (!reader.pending() || Clock::now() < resyncDue) continue;
+            payloads = reader.Resync();
+        } else {
+            const ssize_t received = recv(fd, buffer, sizeof buffer, 0);
+            if (received <= 0) break;
+            lastReceive = Clock::now();
+            payloads = reader.Feed(std::span(buffer, size_t(received)));
         }
-        const ssize_t received = recv(fd, buffer, sizeof buffer, 0);
-        if (received <= 0) break;
-        for (const Bytes& tcpPayload : reader.Feed(std::span(buffer, size_t(received)))) {
+        for (const Bytes& tcpPayload : payloads) {
             HandlePayload(fd, tcpPayload, drop);
             if (drop) break;
         }
