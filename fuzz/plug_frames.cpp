@@ -14,7 +14,8 @@ namespace {
 using namespace dsptune;
 
 // Positions in the dispatched message [0x80, 18, frame length, frame].
-constexpr size_t kFrameType = 3, kFunction = 6, kStatus = 8, kNodeParam = 9, kReportNode = 8;
+constexpr size_t kFrameType = 3, kFrameLength = 4, kFunction = 6, kStatus = 8, kNodeParam = 9,
+                 kReportNode = 8;
 
 struct PlugMirror {
     std::array<uint8_t, kNodeCount> presence, lastValue;
@@ -44,8 +45,11 @@ std::vector<int> Changed(const std::array<uint8_t, kNodeCount>& a, const std::ar
 }
 
 void Check(const Bytes& m, const PlugMirror& was, const PlugMirror& now) {
-    const auto at = [&](size_t i) { return i < m.size() ? m[i] : uint8_t(0); };
-    const bool handled = m.size() > kFunction && at(kFrameType) != zwave::kAck;
+    // The frame ends before its checksum, as its length byte says, or with the message.
+    const size_t end =
+        m.size() > kFrameLength ? std::min(m.size(), kFrameLength + m[kFrameLength]) : m.size();
+    const auto at = [&](size_t i) { return i < end ? m[i] : uint8_t(0); };
+    const bool handled = end > kFunction && at(kFrameType) != zwave::kAck;
     const uint8_t function = handled ? at(kFunction) : 0;
     const int node = at(kNodeParam);
 
