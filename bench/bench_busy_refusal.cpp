@@ -1,7 +1,6 @@
 // How fast dsptune-sim, run as a process, turns clients away while it serves one: 50 clients connect at
 // once, and each refused one's time from its connect to the whole busy marker is taken; five rounds.
 // The maximum, the 99th percentile and the median are given against the 0.2 s a refused client may wait.
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <cstdio>
 #include <latch>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -32,15 +30,7 @@ double TimeToBusy(uint16_t port, int& fd) {
     const Clock::time_point start = Clock::now();
     fd = dsptune::testing::ConnectToLoopback(port);
     if (fd < 0) return -1;
-    const timeval patience{dsptune::testing::kPatience.count(), 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const std::string_view busy = kBusyMarker;
-    std::string heard;
-    char buffer[64];
-    for (ssize_t n; heard.size() < busy.size() && busy.starts_with(heard) &&
-                    (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
-        heard.append(buffer, size_t(n));
-    if (!heard.starts_with(busy)) return -1;
+    if (!dsptune::testing::FirstWords(fd).starts_with(kBusyMarker)) return -1;
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
