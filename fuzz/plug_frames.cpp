@@ -76,11 +76,12 @@ void Check(const Bytes& m, const PlugMirror& was, const PlugMirror& now) {
                                   values[0] == at(kReportNode)));
 
     // The plug memory: the added node's record, which then holds the add template.
-    const bool added = function == zwave::kAddNode && at(kStatus) == zwave::kProtocolDone && IsNode(node);
+    const bool added = function == zwave::kAddNode && at(kStatus) == zwave::kProtocolDone &&
+                       end > kNodeParam && IsNode(node);
     const size_t from = added ? PlugRecordAddress(node) : 0, to = added ? from + kPlugRecordSize : 0;
     for (size_t i = 0; i < kPlugMemorySize; ++i)
         if (i < from || i >= to) FUZZ_CHECK(was.memory[i] == now.memory[i]);
-    if (added && !presence.empty())
+    if (added)
         FUZZ_CHECK(std::equal(now.addTemplate.begin(), now.addTemplate.end(),
                               now.memory.begin() + std::ptrdiff_t(from)));
 }

@@ -192,8 +192,7 @@ void SimTcpServer::Serve(int fd, std::string peer) {
             std::lock_guard guard(writeLock_);
             heartbeatDue = lastSend_ + kHeartbeatPeriod;
         }
-        // An unfinished frame still waiting kResyncQuiet after the last receive is noise: the reader drops
-        // it.
+        // An unfinished frame still waiting kResyncQuiet after the last receive is noise to drop.
         const Clock::time_point resyncDue = lastReceive + kResyncQuiet;
         const auto due = reader.pending() ? std::min(heartbeatDue, resyncDue) : heartbeatDue;
         const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
