@@ -11,40 +11,30 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <numeric>
 #include <thread>
 #include <vector>
 
+#include "bench/event_loop_stalls.h"
 #include "core/link/codec.h"
 #include "core/link/hid_backend.h"
 #include "core/sim/simulated_hid_backend.h"
 #include "core/sim/simulated_processor.h"
 #include "core/state/session.h"
 #include "core/state/synchronize.h"
-#include "gui/app/input_pages.h"
-#include "gui/app/main_frame.h"
-#include "gui/app/tuner_view.h"
-#include "gui/shared/user_prompts.h"
 #include "gui/inputs/dialog_music.h"
-#include "gui/shared/language.h"
 #include "gui/widgets/bmp_slider.h"
-#include "support/temporary_profile.h"
 
 namespace {
 
 using namespace dsptune;
-using Clock = std::chrono::steady_clock;
-using Ms = std::chrono::duration<double, std::milli>;
+using namespace dsptune::bench;
 
 constexpr std::chrono::milliseconds kReplyDelay{20};
-constexpr std::chrono::milliseconds kTick{1};
-constexpr double kFrameMs = 16;
 constexpr std::chrono::milliseconds kMoveInterval{16};
 constexpr int kMoves = 125;    // 2 s of moves
 constexpr int kSweepStep = 3;  // pixels per move
@@ -137,60 +127,6 @@ class DelayedHidBackend : public HidBackend {
     HidBackend& inner_;
 };
 
-// Runs the event loop until it is told to quit (true) or the timeout passes (false).
-bool RunLoop(QEventLoop& loop, std::chrono::milliseconds timeout) {
-    QTimer::singleShot(timeout, &loop, [&loop] { loop.exit(1); });
-    return loop.exec() == 0;
-}
-
-struct Figures {
-    size_t count = 0;
-    double longest = 0, p99 = 0, median = 0, total = 0;
-};
-
-Figures Summarise(std::vector<double> values) {
-    if (values.empty()) return {};
-    std::sort(values.begin(), values.end());
-    const auto at = [&](double q) { return values[size_t(std::ceil(q * double(values.size()))) - 1]; };
-    return {values.size(), values.back(), at(0.99), at(0.5),
-            std::accumulate(values.begin(), values.end(), 0.0)};
-}
-
-// The stalls of one stretch of time (ms) and its length.
-struct Phase {
-    Figures stalls;
-    double elapsed = 0;
-};
-
-// A 1 ms precise timer on the UI thread; the stalls (gaps between firings minus the interval) while it
-// runs.
-class StallRecorder {
-  public:
-    StallRecorder() {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(kTick);
-        QObject::connect(&timer_, &QTimer::timeout, &timer_, [this] {
-            const Clock::time_point now = Clock::now();
-            stalls_.push_back(std::max(0.0, Ms(now - last_ - kTick).count()));
-            last_ = now;
-        });
-    }
-    void Start() {
-        stalls_.clear();
-        start_ = last_ = Clock::now();
-        timer_.start();
-    }
-    Phase Stop() {
-        timer_.stop();
-        return {Summarise(stalls_), Ms(Clock::now() - start_).count()};
-    }
-
-  private:
-    QTimer timer_;
-    Clock::time_point start_, last_;
-    std::vector<double> stalls_;
-};
-
 // The mouse events a pointer thread posts for the slider: each is handed to the slider when the event
 // loop comes to it, and timed; those the loop comes to after the deadline are dropped. The release,
 // handled or dropped, quits the loop.
@@ -265,23 +201,9 @@ void Drag(DragDriver& driver, const QSize& size) {
     driver.Post(QEvent::MouseButtonRelease, sweep(kMoves));
 }
 
-void PrintRow(const char* name, const Phase& phase) {
-    const Figures& f = phase.stalls;
-    std::printf("%-6s %8.0f %6zu %9.2f %8.2f %8.2f %9.1f %14.2f\n", name, phase.elapsed, f.count, f.longest,
-                f.p99, f.median, 100 * f.total / phase.elapsed, f.longest / kFrameMs);
-}
-
 int Measure(Session& session) {
     CMainFrame frame(session);
-    {
-        QEventLoop loop;
-        QObject::connect(&frame.view(), &CTunerView::synchronized, &loop, &QEventLoop::quit);
-        frame.show();
-        if (!RunLoop(loop, kSyncWait)) {
-            std::fprintf(stderr, "no first synchronisation within %lld ms\n", (long long)kSyncWait.count());
-            return 1;
-        }
-    }
+    if (!ShowSynchronised(frame, kSyncWait)) return 1;
     auto* page = qobject_cast<CDialogMusic*>(frame.view().editor());
     auto* slider = page ? page->findChild<CXBmpSlider*>(QStringLiteral("ctrl%1").arg(kSliderId)) : nullptr;
     if (!slider || !slider->isVisible()) {
@@ -307,10 +229,9 @@ int Measure(Session& session) {
 
     std::printf("event-loop stalls dragging slider %d over USB, every reply %lld ms late (times in ms)\n",
                 kSliderId, (long long)kReplyDelay.count());
-    std::printf("%-6s %8s %6s %9s %8s %8s %9s %14s\n", "phase", "time", "ticks", "longest", "p99", "median",
-                "stalled%", "longest/16ms");
-    PrintRow("idle", idle);
-    PrintRow("drag", drag);
+    PrintStallHeader();
+    PrintStallRow("idle", idle);
+    PrintStallRow("drag", drag);
     const Figures handling = driver.handling(), lag = driver.lag();
     std::printf(
         "mouse events handled in time %zu of %d; one event at most %.2f ms (median %.2f); pointer "
@@ -319,13 +240,9 @@ int Measure(Session& session) {
     return 0;
 }
 
-// The editor on the delayed simulated device, with a profile and prompts of its own.
+// The editor on the delayed simulated device.
 int Run() {
-    testing::UseTemporaryProfile();
-    OverrideLanguageSetting(-1);
-    SetLanguageIndex(0);
-    RegisterInputPages();
-    SetPromptResponder([](const PromptRequest&) { return QMessageBox::No; });  // no box waits for a user
+    const EditorEnvironment environment;
     SimulatedProcessor processor;
     SimulatedHidBackend simulated(processor);
     DelayedHidBackend delayed(simulated);
@@ -333,7 +250,6 @@ int Run() {
     session.usb().SetHidBackend(&delayed);
     const int status = Measure(session);
     JoinSynchronizationWorkers(session);
-    SetPromptResponder({});
     return status;
 }
 

@@ -177,6 +177,7 @@ void CheckRow(std::span<const uint8_t> m, const Mirrors& was, const Mirrors& now
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Session session;
+    session.plugs.waits.ackPause = {};  // the reader's pause after acknowledging a plug frame
     for (std::span<const uint8_t> m : dsptune::fuzz::LengthPrefixed({data, size})) {
         const Mirrors was(session);
         Dispatch(session, m.data(), m.size());

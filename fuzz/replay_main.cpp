@@ -27,8 +27,11 @@ int main(int argc, char** argv) {
             for (const auto& entry : std::filesystem::directory_iterator(argv[i]))
                 if (entry.is_regular_file()) paths.push_back(entry.path());
             std::sort(paths.begin(), paths.end());
-        } else {
+        } else if (std::filesystem::is_regular_file(argv[i])) {
             paths.emplace_back(argv[i]);
+        } else {
+            std::fprintf(stderr, "%s: no such folder or file\n", argv[i]);
+            return 1;
         }
         for (const auto& path : paths) Replay(path);
         replayed += paths.size();

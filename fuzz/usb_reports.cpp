@@ -8,6 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace dsptune;
     Session session;
+    session.plugs.waits.ackPause = {};  // the reader's pause after acknowledging a plug frame
     for (size_t at = 0; at < size; at += kReportSize) {
         Report report{};
         std::copy_n(data + at, std::min(kReportSize, size - at), report.begin());

@@ -75,18 +75,6 @@ bool TakesConnection(const Command& command) {
 
 }  // namespace
 
-namespace {
-
-// "help", "help COMMAND", "help --markdown".
-int PrintHelpTopic(const std::vector<std::string>& words) {
-    if (words.empty()) return std::fputs(OverviewText().c_str(), stdout), 0;
-    if (words.size() == 1 && words[0] == "--markdown")
-        return std::fputs(CommandListMarkdown().c_str(), stdout), 0;
-    return UsageFail("help takes a command's name or --markdown (try help)");
-}
-
-}  // namespace
-
 std::string OverviewText() {
     std::string text = "usage: dsptune-cli COMMAND [ARGS] [OPTIONS]\n\ncommands:\n";
     char line[512];
@@ -122,7 +110,25 @@ std::string CommandListMarkdown() {
     return text;
 }
 
-int RunCommandLine(int argc, char** argv) {
+namespace {
+
+ParsedCommandLine Print(std::string text) {
+    return {ParsedCommandLine::Action::kPrint, nullptr, {}, std::move(text)};
+}
+ParsedCommandLine Wrong(std::string message) {
+    return {ParsedCommandLine::Action::kUsageFailure, nullptr, {}, std::move(message)};
+}
+
+// "help", "help COMMAND", "help --markdown".
+ParsedCommandLine HelpTopic(const std::vector<std::string>& words) {
+    if (words.empty()) return Print(OverviewText());
+    if (words.size() == 1 && words[0] == "--markdown") return Print(CommandListMarkdown());
+    return Wrong("help takes a command's name or --markdown (try help)");
+}
+
+}  // namespace
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     CLI::App app("dsptune-cli", "dsptune-cli");
     app.set_help_flag();
     bool help = false, version = false;
@@ -155,31 +161,38 @@ int RunCommandLine(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return UsageFail(std::string(error.what()) + " (try --help)");
+        return Wrong(std::string(error.what()) + " (try --help)");
     }
-    if (version) {
-        std::printf("dsptune-cli %s\n", kVersion);
-        return 0;
-    }
+    if (version) return Print(std::string("dsptune-cli ") + kVersion + "\n");
     const std::vector<CLI::App*> chosen = app.get_subcommands();
-    if (!unknown.empty()) return UsageFail("unknown command '" + unknown + "' (try --help)");
-    if (chosen.empty()) {
-        if (help) return std::fputs(OverviewText().c_str(), stdout), 0;
-        return UsageFail("no command given (try --help)");
-    }
+    if (!unknown.empty()) return Wrong("unknown command '" + unknown + "' (try --help)");
+    if (chosen.empty()) return help ? Print(OverviewText()) : Wrong("no command given (try --help)");
     if (chosen[0] == helpCommand) {
         // "help COMMAND": the parser takes COMMAND for that command, chosen after help.
-        if (chosen.size() > 1)
-            return std::fputs(CommandHelpText(*commandOf.at(chosen[1])).c_str(), stdout), 0;
-        return PrintHelpTopic(helpCommand->remaining());
+        if (chosen.size() > 1) return Print(CommandHelpText(*commandOf.at(chosen[1])));
+        return HelpTopic(helpCommand->remaining());
     }
     const Command& command = *commandOf.at(chosen[0]);
-    if (help) return std::fputs(CommandHelpText(command).c_str(), stdout), 0;
+    if (help) return Print(CommandHelpText(command));
     const size_t index = size_t(&command - Commands().data());
-    Args args = parsed[index]->words;
-    parsed[index]->AppendTo(command, args);
-    common.AppendTo(args);
-    return command.run(args);
+    ParsedCommandLine run{ParsedCommandLine::Action::kRun, &command, parsed[index]->words, {}};
+    parsed[index]->AppendTo(command, run.args);
+    common.AppendTo(run.args);
+    return run;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    const ParsedCommandLine line = ParseCommandLine(argc, argv);
+    switch (line.action) {
+        case ParsedCommandLine::Action::kRun:
+            return line.command->run(line.args);
+        case ParsedCommandLine::Action::kPrint:
+            std::fputs(line.text.c_str(), stdout);
+            return 0;
+        case ParsedCommandLine::Action::kUsageFailure:
+            break;
+    }
+    return UsageFail(line.text);
 }
 
 }  // namespace dsptune::cli

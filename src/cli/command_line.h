@@ -8,6 +8,20 @@
 
 namespace dsptune::cli {
 
+// What a command line asks for: a command to run with its arguments (its words, then its options,
+// then the connection options, each as "--opt value"), a text to print (help or the version), or a
+// usage failure with its message.
+struct ParsedCommandLine {
+    enum class Action { kRun, kPrint, kUsageFailure };
+    Action action = Action::kUsageFailure;
+    const Command* command = nullptr;  // kRun
+    Args args;                         // kRun
+    std::string text;                  // kPrint: for standard output; kUsageFailure: the message
+};
+
+// Parses argv without running anything.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
 // Parses argv and runs the command it names (or prints help or the version); returns the exit status:
 // 0, 1 for a failure, 2 for a command line that is wrong.
 int RunCommandLine(int argc, char** argv);

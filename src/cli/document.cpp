@@ -1,5 +1,6 @@
 #include "cli/document.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -149,7 +150,11 @@ nlohmann::ordered_json Node::Json() const {
             return ValidUtf8(scalar_);
         case Kind::kNumber: {
             if (scalar_ == "null") return nullptr;
-            if (scalar_.find_first_of(".eE") == std::string::npos) return std::stoll(scalar_);
+            // A whole number as an integer while it fits one; a wider one as the value printed.
+            long long whole = 0;
+            const char* end = scalar_.data() + scalar_.size();
+            const auto [stop, error] = std::from_chars(scalar_.data(), end, whole);
+            if (error == std::errc() && stop == end) return whole;
             return std::strtod(scalar_.c_str(), nullptr);  // the value as printed, so rounded alike
         }
         case Kind::kObject: {

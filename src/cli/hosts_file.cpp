@@ -29,14 +29,19 @@ bool UsableName(std::string_view name) {
     return name != "." && name != ".." && name.find('/') == std::string_view::npos;
 }
 
+// The system's address reader takes C strings: a NUL would end the text it reads early.
+bool IsAddress(int family, std::string_view text) {
+    in6_addr parsed{};  // room for either family
+    return text.find('\0') == std::string_view::npos &&
+           inet_pton(family, std::string(text).c_str(), &parsed) == 1;
+}
+
 bool IsIpv4(std::string_view text) {
-    in_addr parsed{};
-    return inet_pton(AF_INET, std::string(text).c_str(), &parsed) == 1;
+    return IsAddress(AF_INET, text);
 }
 
 bool IsIpv6(std::string_view text) {
-    in6_addr parsed{};
-    return inet_pton(AF_INET6, std::string(text).c_str(), &parsed) == 1;
+    return IsAddress(AF_INET6, text);
 }
 
 // Dot-separated labels of letters, digits and inner hyphens, not all digits (a bad IPv4 address).

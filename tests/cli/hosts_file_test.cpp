@@ -44,19 +44,22 @@ TEST(HostsFile, TheFirstBadLineIsNamedWithItsNumber) {
                "' is no host name, IPv4 or IPv6 address (ADDRESS[:PORT], e.g. 192.168.1.20:30303 or "
                "[fd00::20]:30303)";
     };
+    using namespace std::literals;
     const struct {
-        const char* text;
+        std::string_view text;
         HostsError error;
     } cases[] = {
         {"a 10.0.0.1\nb\n", {2, "expected NAME ADDRESS[:PORT]"}},
         {"a 10.0.0.1 extra\n", {1, "expected NAME ADDRESS[:PORT]"}},
-        {"# x\n\na 10.0.0.256\n",
-         {3, kNoAddress("10.0.0.256")}},
+        {"# x\n\na 10.0.0.256\n", {3, kNoAddress("10.0.0.256")}},
         {"a host_1.example\n", {1, kNoAddress("host_1.example")}},
         {"a [::1\n", {1, kNoAddress("[::1")}},
         {"a [::1]30303\n", {1, kNoAddress("[::1]30303")}},
         {"a [10.0.0.1]\n", {1, kNoAddress("[10.0.0.1]")}},
         {"a fd00::zz\n", {1, kNoAddress("fd00::zz")}},
+        // An address is read whole, not up to a NUL in it.
+        {"a 10.0.0.1\0x\n"sv, {1, kNoAddress("10.0.0.1\0x"s)}},
+        {"a 1::0\0]\n"sv, {1, kNoAddress("1::0\0]"s)}},
         {"a -lobby.example\n", {1, kNoAddress("-lobby.example")}},
         {"a 10.0.0.1:0\n", {1, "bad port '0' (1..65535)"}},
         {"a 10.0.0.1:65536\n", {1, "bad port '65536' (1..65535)"}},

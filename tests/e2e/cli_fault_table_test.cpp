@@ -124,9 +124,9 @@ const CliRow kCliRows[] = {
     {"WriteClean", kWrite, {Fault::kNone}, 0, "", kNew},
     {"WriteDroppedInTheBlocks", kWrite, {Fault::kDropConnection, 100}, 1, kPartlyWritten, kPartly},
     {"WriteStalledBriefly", kWrite, {Fault::kStall, 100, 500ms}, 0, "", kNew},
-    // A frame start whose length runs past the short acknowledgements behind it holds them until that
-    // many bytes arrive: the block's acknowledgement and its resend's stay held, the write breaks off.
-    {"WriteGarbageWithFrameStarts", kWrite, {Fault::kGarbageWithStart, 100}, 1, kPartlyWritten, kPartly},
+    // A frame start whose length runs past the acknowledgement behind it holds it only until the line
+    // falls quiet; the receiver then rescans from the byte after that start.
+    {"WriteGarbageWithFrameStarts", kWrite, {Fault::kGarbageWithStart, 100}, 0, "", kNew},
     {"WriteDuplicatedAcknowledgement", kWrite, {Fault::kDuplicateReply, 100}, 0, "", kNew},
     {"WriteDroppedAcknowledgement", kWrite, {Fault::kDropReply, 100}, 0, "", kNew},
     {"WriteFlippedBlock", kWrite, {Fault::kFlipRequestByte, 100}, 0, "", kNew},

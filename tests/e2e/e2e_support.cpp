@@ -192,6 +192,18 @@ int ConnectToLoopback(uint16_t port) {
     return -1;
 }
 
+std::string FirstWords(int fd) {
+    const timeval patience{kPatience.count(), 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string_view busy = kBusyMarker;
+    std::string heard;
+    char buffer[64];
+    for (ssize_t n; heard.size() < busy.size() && busy.starts_with(heard) &&
+                    (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
+        heard.append(buffer, size_t(n));
+    return heard;
+}
+
 SimProcess::SimProcess(const std::vector<std::string>& args) {
     const std::string path = std::string(DSPTUNE_BINARY_DIR) + "/src/sim/dsptune-sim";
     int pipeFds[2];

@@ -111,6 +111,10 @@ class LoopbackPort {
 // A client socket connected to a loopback port, or -1.
 int ConnectToLoopback(uint16_t port);
 
+// What a client of a busy host hears before the host closes the line, or the first bytes of the line
+// of the client it serves (the heartbeat of an idle line); empty when nothing came within kPatience.
+std::string FirstWords(int fd);
+
 // dsptune-sim run as a child process on a port the system picks; stopped with SIGTERM on destruction.
 class SimProcess {
   public:

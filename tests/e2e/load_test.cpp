@@ -26,20 +26,6 @@ constexpr int kClients = 50;
 constexpr int kEdits = 10000;
 constexpr size_t kEditedParameters = 20;
 
-// What a client of a busy host hears before the host closes the line, or the first bytes of the line
-// of the client it serves (the heartbeat of an idle line); empty when nothing came within kPatience.
-std::string FirstWords(int fd) {
-    const timeval patience{kPatience.count(), 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const std::string_view busy = kBusyMarker;
-    std::string heard;
-    char buffer[64];
-    for (ssize_t n; heard.size() < busy.size() && busy.starts_with(heard) &&
-                    (n = recv(fd, buffer, sizeof buffer, 0)) > 0;)
-        heard.append(buffer, size_t(n));
-    return heard;
-}
-
 // True when the reply to an identity request comes back as a frame.
 bool Answers(int fd) {
     const Bytes request = MakeFrame(WithChannel(kChannelDevice, Bytes{op::kModelName}));

@@ -27,6 +27,19 @@ size_t FrameScanner::NextCandidate(size_t pos) const {
 
 void FrameScanner::Feed(std::span<const uint8_t> bytes, const Handler& handle) {
     buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    Scan(handle);
+}
+
+void FrameScanner::Resync(const Handler& handle) {
+    while (!buffer_.empty()) {
+        const bool frameStart = buffer_[0] == kFrameStart;
+        buffer_.erase(buffer_.begin());
+        if (frameStart && !handle({ScannedItem::Kind::kBadFrame, {}})) return;
+        if (!Scan(handle)) return;
+    }
+}
+
+bool FrameScanner::Scan(const Handler& handle) {
     size_t pos = 0;
     bool scanning = true;
     while (scanning) {
@@ -56,6 +69,7 @@ void FrameScanner::Feed(std::span<const uint8_t> bytes, const Handler& handle) {
         pos += length + 2;
     }
     buffer_.erase(buffer_.begin(), buffer_.begin() + std::ptrdiff_t(pos));
+    return scanning;
 }
 
 }  // namespace dsptune

@@ -159,6 +159,15 @@ void TcpTransport::Connection::RecvThreadProc() {
 }
 
 bool TcpTransport::Connection::NetRecv() {
+    const auto handle = [this](const ScannedItem& item) { return ProcessItem(item); };
+    if (scanner_.pending()) {
+        // An unfinished frame on a line that then falls quiet is noise holding the frames behind it.
+        SocketWait readable{fd_};
+        const int ready = WaitForSockets(std::span(&readable, 1), kResyncQuiet);
+        if (ready < 0 && !IsInterrupted(LastSocketError())) return false;
+        if (ready == 0) scanner_.Resync(handle);
+        if (ready <= 0) return true;
+    }
     std::array<uint8_t, kRxBufferSize> received;
     const int n = ReceiveOnSocket(fd_, received);
     if (n <= 0) {
@@ -171,7 +180,7 @@ bool TcpTransport::Connection::NetRecv() {
         listener_.OnHostBusy();
         return true;
     }
-    scanner_.Feed(data, [this](const ScannedItem& item) { return ProcessItem(item); });
+    scanner_.Feed(data, handle);
     return true;
 }
 

@@ -51,10 +51,15 @@ bool Save(const std::filesystem::path& file, const pugi::xml_document& doc) {
     return out && !error;
 }
 
+// A Key's Index; -1 for a key without one, so that a lookup by index finds what the list shows.
+int IndexOf(pugi::xml_node key) {
+    return key.attribute("Index").as_int(-1);
+}
+
 // The first Key whose Index is key; a null node when there is none.
 pugi::xml_node FindKey(const pugi::xml_document& doc, int key) {
     for (pugi::xml_node k : RootOf(doc).children("Key"))
-        if (k.attribute("Index").as_int(-1) == key) return k;
+        if (IndexOf(k) == key) return k;
     return {};
 }
 
@@ -109,8 +114,7 @@ std::vector<IrKey> ReadIrKeys(const std::filesystem::path& folder, int node) {
     pugi::xml_document doc;
     if (!Load(IrKeyFilePath(folder, node), doc)) return keys;
     for (pugi::xml_node k : RootOf(doc).children("Key"))
-        keys.push_back({k.attribute("Index").as_int(), k.attribute("Name").value(),
-                        k.attribute("Status").as_int() != 0});
+        keys.push_back({IndexOf(k), k.attribute("Name").value(), k.attribute("Status").as_int() != 0});
     return keys;
 }
 

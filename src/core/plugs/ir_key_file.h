@@ -30,8 +30,8 @@ bool CreateIrKeyFile(const std::filesystem::path& folder, int node);
 // Creates the default file when none exists; true when a file is there afterwards.
 bool EnsureIrKeyFile(const std::filesystem::path& folder, int node);
 
-// The keys in file order: the first element is the root whatever its name, its Key children count.
-// Empty when the file cannot be read.
+// The keys in file order: the first element is the root whatever its name, its Key children count
+// (a Key without an Index as index -1). Empty when the file cannot be read.
 std::vector<IrKey> ReadIrKeys(const std::filesystem::path& folder, int node);
 // The name of the first key whose Index is key; empty when the file or the key is missing.
 std::string IrKeyName(const std::filesystem::path& folder, int node, int key);

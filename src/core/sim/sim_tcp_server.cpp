@@ -168,6 +168,7 @@ void SimTcpServer::Serve(SocketHandle fd, std::string peer) {
         lastSend_ = Clock::now();
     }
     SimFrameReader reader;
+    Clock::time_point lastReceive = Clock::now();
     uint8_t buffer[kReceiveSize];
     bool drop = false;
     while (!stopping_ && !drop) {
@@ -175,20 +176,28 @@ void SimTcpServer::Serve(SocketHandle fd, std::string peer) {
             std::lock_guard guard(writeLock_);
             heartbeatDue = lastSend_ + kHeartbeatPeriod;
         }
-        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(heartbeatDue - Clock::now());
+        // An unfinished frame still waiting kResyncQuiet after the last receive is noise to drop.
+        const Clock::time_point resyncDue = lastReceive + kResyncQuiet;
+        const auto due = reader.pending() ? std::min(heartbeatDue, resyncDue) : heartbeatDue;
+        const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
         SocketWait waits[2] = {{fd}, {wake_.waitable()}};
         const int ready = WaitForSockets(waits, std::max(std::chrono::milliseconds(0), wait));
         if (ready < 0 && IsInterrupted(LastSocketError())) continue;
         if (ready < 0 || waits[1].ready) break;
+        std::vector<Bytes> payloads;
         if (ready == 0) {
             // The heartbeat goes out only on a line idle for a whole period, so it starts the
             // client's next receive instead of trailing a reply inside it.
             if (Clock::now() >= heartbeatDue && !SendToClient(fd, TextBytes(kHeartbeat))) break;
-            continue;
+            if (!reader.pending() || Clock::now() < resyncDue) continue;
+            payloads = reader.Resync();
+        } else {
+            const int received = ReceiveOnSocket(fd, buffer);
+            if (received <= 0) break;
+            lastReceive = Clock::now();
+            payloads = reader.Feed(std::span(buffer, size_t(received)));
         }
-        const int received = ReceiveOnSocket(fd, buffer);
-        if (received <= 0) break;
-        for (const Bytes& tcpPayload : reader.Feed(std::span(buffer, size_t(received)))) {
+        for (const Bytes& tcpPayload : payloads) {
             HandlePayload(fd, tcpPayload, drop);
             if (drop) break;
         }

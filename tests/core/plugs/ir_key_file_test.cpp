@@ -61,6 +61,12 @@ TEST_F(IrKeyFileTest, ReadersTakeTheFirstElementWhateverItsNameAndSkipBrokenFile
     EXPECT_EQ(ReadIrKeys(folder, 3), (std::vector<IrKey>{{4, "Up", true}}));
     EXPECT_EQ(IrKeyName(folder, 3, 4), "Up");
 
+    // A key without an Index is listed as -1, not as key 0, which a lookup and a change would miss.
+    WriteAll(IrKeyFilePath(folder, 5), "<Keys><Key Name=\"Loose\"/><Key Index=\"0\" Name=\"Zero\"/></Keys>");
+    EXPECT_EQ(ReadIrKeys(folder, 5), (std::vector<IrKey>{{-1, "Loose", false}, {0, "Zero", false}}));
+    EXPECT_EQ(IrKeyName(folder, 5, -1), "Loose");
+    EXPECT_EQ(IrKeyName(folder, 5, 0), "Zero");
+
     const std::string broken = "<Keys><Key Index=\"0\"";
     WriteAll(IrKeyFilePath(folder, 4), broken);
     EXPECT_TRUE(ReadIrKeys(folder, 4).empty());

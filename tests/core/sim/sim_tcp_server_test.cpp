@@ -166,6 +166,18 @@ TEST_F(SimTcpServerTest, GarbageAndBadChecksumsAreDroppedAndTheNextFrameAnswered
     EXPECT_EQ(sim.Received(), std::vector<Bytes>{Bytes{op::kModelName}});
 }
 
+// A stray frame start whose length runs past the request behind it holds that request only until the
+// line has been quiet for a moment.
+TEST_F(SimTcpServerTest, AStrayFrameStartHoldsTheNextRequestOnlyUntilTheLineFallsQuiet) {
+    Client client(server.port());
+    Bytes stream{kFrameStart, 0xF0, kChannelDevice};
+    const Bytes request = MakeFrame(Device({op::kModelName}));
+    stream.insert(stream.end(), request.begin(), request.end());
+    client.Send(stream);
+    EXPECT_EQ(client.ReadFrames(1), std::vector<Bytes>{Device({op::kModelName, 'R', 'O', 'W', 'A', 'N', 0})});
+    EXPECT_EQ(sim.Received(), std::vector<Bytes>{Bytes{op::kModelName}});
+}
+
 // The controller's frames come back on channel 0x80 as opcode-18 messages, so every byte sits where it
 // sits in a USB report: m[3] the frame start, m[6] the function id.
 TEST_F(SimTcpServerTest, PlugControllerFramesAreAnsweredOnTheirChannel) {
