@@ -28,9 +28,8 @@ using Ms = std::chrono::duration<double, std::milli>;
 inline constexpr std::chrono::milliseconds kTick{1};
 inline constexpr double kFrameMs = 16;
 
-inline  // Runs the event loop until it is told to quit (true) or the timeout passes (false).
-    bool
-    RunLoop(QEventLoop& loop, std::chrono::milliseconds timeout) {
+// Runs the event loop until it is told to quit (true) or the timeout passes (false).
+inline bool RunLoop(QEventLoop& loop, std::chrono::milliseconds timeout) {
     QTimer::singleShot(timeout, &loop, [&loop] { loop.exit(1); });
     return loop.exec() == 0;
 }
