@@ -92,6 +92,7 @@ start_sim() {
     shift
     "$@" --port 0 --record 1000 >"$log" 2>&1 &
     sims+=($!)
+    simlog=$log
     for _ in $(seq 100); do
         port=$(tr -d '\r' <"$log" | sed -n 's/.* listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p')
         [ -n "$port" ] && return
@@ -99,17 +100,27 @@ start_sim() {
     done
     fail "$* did not start: $(cat "$log")"
 }
+# Waits until the simulator has closed every client it accepted: it serves one at a time, and a
+# command that follows at once may find it still closing the one before (on a loaded machine).
+await_idle() {
+    local log
+    for _ in $(seq 50); do
+        log=$(tr -d '\r' <"$simlog")
+        [ "$(grep -c '^accepted ' <<<"$log")" = "$(grep -c '^closed ' <<<"$log")" ] && return
+        sleep 0.1
+    done
+}
 # One technician's round against the simulator on port, by the CLI given; files named after name.
 round() {
     local name=$1
     shift
     local host=(--host 127.0.0.1 --port "$port")
     {
-        "$@" info "${host[@]}"
-        "$@" read "$name-read.mode" "${host[@]}"
-        "$@" write "$name-read.mode" --verify "${host[@]}"
-        "$@" set 0x02 010 25 "${host[@]}"
-        "$@" read "$name-after.mode" "${host[@]}"
+        "$@" info "${host[@]}" && await_idle &&
+            "$@" read "$name-read.mode" "${host[@]}" && await_idle &&
+            "$@" write "$name-read.mode" --verify "${host[@]}" && await_idle &&
+            "$@" set 0x02 010 25 "${host[@]}" && await_idle &&
+            "$@" read "$name-after.mode" "${host[@]}" && await_idle
     } >"$name.out" 2>&1 || fail "$name: $(cat "$name.out")"
     unix_lines "$name.out"
 }
