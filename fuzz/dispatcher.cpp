@@ -44,14 +44,6 @@ struct Mirrors {
           parameterError(s.link.parameterError) {}
 };
 
-// The changed bytes of two arrays lie in [from, to).
-template <size_t N>
-bool ChangedOnlyIn(const std::array<uint8_t, N>& before, const std::array<uint8_t, N>& after, size_t from,
-                   size_t to) {
-    for (size_t i = 0; i < N; ++i)
-        if (before[i] != after[i] && (i < from || i >= to)) return false;
-    return true;
-}
 template <size_t N>
 bool Same(const std::array<uint8_t, N>& before, const std::array<uint8_t, N>& after) {
     return before == after;
@@ -91,7 +83,7 @@ void CheckRow(std::span<const uint8_t> m, const Mirrors& was, const Mirrors& now
             const size_t area = record ? 0 : kScenesAddress;
             const size_t from = address < kPlugMemorySize ? area + (address - area) / unit * unit : 0;
             const size_t to = address < kPlugMemorySize ? (record ? kScenesAddress : kPlugMemorySize) : 0;
-            FUZZ_CHECK(ChangedOnlyIn(was.plugMemory, now.plugMemory, from, to));
+            FUZZ_CHECK(fuzz::SameOutside(was.plugMemory, now.plugMemory, from, to));
             break;
         }
         case op::kPlugFrame:
@@ -99,7 +91,7 @@ void CheckRow(std::span<const uint8_t> m, const Mirrors& was, const Mirrors& now
             break;
         case op::kImageRead:
             image = true;
-            FUZZ_CHECK(ChangedOnlyIn(was.image, now.image, address, address + count));
+            FUZZ_CHECK(fuzz::SameOutside(was.image, now.image, address, address + count));
             break;
         case op::kLearnKey: {
             // Byte 0 and the byte of the key index m[3], nothing else.
@@ -112,26 +104,26 @@ void CheckRow(std::span<const uint8_t> m, const Mirrors& was, const Mirrors& now
         }
         case op::kReadRemote:
             remote = true;
-            FUZZ_CHECK(ChangedOnlyIn(was.remote, now.remote, 0, 16));
+            FUZZ_CHECK(fuzz::SameOutside(was.remote, now.remote, 0, 16));
             break;
         case op::kDspVersion:
             identity = true;
-            FUZZ_CHECK(ChangedOnlyIn(was.identity, now.identity, IdentityRecord::kDspOffset,
-                                     IdentityRecord::kDspOffset + IdentityRecord::kDspField));
+            FUZZ_CHECK(fuzz::SameOutside(was.identity, now.identity, IdentityRecord::kDspOffset,
+                                         IdentityRecord::kDspOffset + IdentityRecord::kDspField));
             break;
         case op::kModelName:
             identity = true;
-            FUZZ_CHECK(ChangedOnlyIn(was.identity, now.identity, IdentityRecord::kModelOffset,
-                                     IdentityRecord::kModelOffset + IdentityRecord::kModelField));
+            FUZZ_CHECK(fuzz::SameOutside(was.identity, now.identity, IdentityRecord::kModelOffset,
+                                         IdentityRecord::kModelOffset + IdentityRecord::kModelField));
             break;
         case op::kMcuVersion:
             identity = true;
-            FUZZ_CHECK(ChangedOnlyIn(was.identity, now.identity, IdentityRecord::kMcuOffset,
-                                     IdentityRecord::kMcuOffset + IdentityRecord::kMcuField));
+            FUZZ_CHECK(fuzz::SameOutside(was.identity, now.identity, IdentityRecord::kMcuOffset,
+                                         IdentityRecord::kMcuOffset + IdentityRecord::kMcuField));
             break;
         case op::kProtocolVersion:
             identity = extras = true;
-            FUZZ_CHECK(ChangedOnlyIn(was.identity, now.identity, 0, 4));
+            FUZZ_CHECK(fuzz::SameOutside(was.identity, now.identity, 0, 4));
             break;
         case op::kEqBlockRead: {
             // In the EQ sets from the address (all of them for the "no EQ data" marker FF FF); above
@@ -145,7 +137,7 @@ void CheckRow(std::span<const uint8_t> m, const Mirrors& was, const Mirrors& now
             if (address >= kEqSetsSize && address != kRoomLevelOffset && address != kRoomGeometryOffset &&
                 address != kMicBassLevelOffset)
                 to = from;
-            FUZZ_CHECK(ChangedOnlyIn(was.eqBlock, now.eqBlock, from, to));
+            FUZZ_CHECK(fuzz::SameOutside(was.eqBlock, now.eqBlock, from, to));
             if (address != kRoomGeometryOffset) FUZZ_CHECK(SameRoom(was.room, now.room));
             break;
         }

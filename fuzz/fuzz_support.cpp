@@ -3,8 +3,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 
 namespace dsptune::fuzz {
@@ -12,6 +14,14 @@ namespace dsptune::fuzz {
 void PropertyFailed(const char* what, const char* file, int line) {
     std::fprintf(stderr, "%s:%d: property failed: %s\n", file, line, what);
     std::abort();
+}
+
+bool SameOutside(std::span<const uint8_t> before, std::span<const uint8_t> after, size_t from, size_t to) {
+    const size_t size = before.size();
+    from = std::min(from, size);
+    to = std::clamp(to, from, size);
+    return after.size() == size && std::memcmp(before.data(), after.data(), from) == 0 &&
+           std::memcmp(before.data() + to, after.data() + to, size - to) == 0;
 }
 
 std::vector<std::span<const uint8_t>> LengthPrefixed(std::span<const uint8_t> input) {

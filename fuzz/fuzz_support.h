@@ -18,6 +18,10 @@ namespace dsptune::fuzz {
 #define FUZZ_CHECK(condition) \
     ((condition) ? void(0) : ::dsptune::fuzz::PropertyFailed(#condition, __FILE__, __LINE__))
 
+// Two byte arrays of one size differ at most inside [from, to) (clamped to their size). Compared
+// range by range with memcmp: a byte loop costs the fuzzer a traced comparison per byte.
+bool SameOutside(std::span<const uint8_t> before, std::span<const uint8_t> after, size_t from, size_t to);
+
 // A stream as a receiver sees it: the first input byte chooses the size of every receive (1..97
 // bytes), the rest is the stream. Calls take(piece) for each receive in order.
 template <typename Take>

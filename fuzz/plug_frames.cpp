@@ -39,6 +39,7 @@ struct PlugMirror {
 // The nodes whose entry in a differs from b's.
 std::vector<int> Changed(const std::array<uint8_t, kNodeCount>& a, const std::array<uint8_t, kNodeCount>& b) {
     std::vector<int> nodes;
+    if (a == b) return nodes;
     for (int n = 0; n < kNodeCount; ++n)
         if (a[size_t(n)] != b[size_t(n)]) nodes.push_back(n);
     return nodes;
@@ -79,8 +80,7 @@ void Check(const Bytes& m, const PlugMirror& was, const PlugMirror& now) {
     const bool added = function == zwave::kAddNode && at(kStatus) == zwave::kProtocolDone &&
                        end > kNodeParam && IsNode(node);
     const size_t from = added ? PlugRecordAddress(node) : 0, to = added ? from + kPlugRecordSize : 0;
-    for (size_t i = 0; i < kPlugMemorySize; ++i)
-        if (i < from || i >= to) FUZZ_CHECK(was.memory[i] == now.memory[i]);
+    FUZZ_CHECK(fuzz::SameOutside(was.memory, now.memory, from, to));
     if (added)
         FUZZ_CHECK(std::equal(now.addTemplate.begin(), now.addTemplate.end(),
                               now.memory.begin() + std::ptrdiff_t(from)));

@@ -9,7 +9,7 @@ namespace dsptune::cli {
 namespace {
 
 // The length of the well-formed UTF-8 sequence starting at text[i], or 0 when there is none.
-size_t Utf8Length(const std::string& text, size_t i) {
+size_t Utf8Length(std::string_view text, size_t i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     const unsigned char lead = byte(i);
     if (lead < 0x80) return 1;
@@ -34,23 +34,202 @@ size_t Utf8Length(const std::string& text, size_t i) {
     return length;
 }
 
-// Texts from a file or a processor need not be UTF-8: a byte outside a well-formed sequence becomes
-// the code point of its value, so the JSON library gets valid UTF-8.
-std::string ValidUtf8(const std::string& text) {
-    std::string out;
+// Appends text as a JSON string. Texts from a file or a processor need not be UTF-8: a byte outside a
+// well-formed sequence becomes the code point of its value, so the output is valid UTF-8.
+void AppendJsonString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
     for (size_t i = 0; i < text.size();) {
-        const size_t length = Utf8Length(text, i);
-        if (length == 0) {
-            const unsigned char c = static_cast<unsigned char>(text[i]);
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-            ++i;
-        } else {
-            out.append(text, i, length);
-            i += length;
+        // A run of characters that stand as they are goes in at once.
+        const size_t run = i;
+        while (i < text.size() && text[i] >= 0x20 && text[i] != '"' && text[i] != '\\') ++i;
+        out.append(text, run, i - run);
+        if (i == text.size()) break;
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const size_t length = Utf8Length(text, i);
+            if (length == 0) {
+                out += char(0xC0 | (c >> 6));
+                out += char(0x80 | (c & 0x3F));
+                ++i;
+            } else {
+                out.append(text, i, length);
+                i += length;
+            }
+            continue;
+        }
+        ++i;
+        switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    out += "\\u00";
+                    out += kHex[c >> 4];
+                    out += kHex[c & 0xF];
+                } else {
+                    out += char(c);
+                }
         }
     }
-    return out;
+    out += '"';
+}
+
+// Appends e as a JSON exponent: its sign and at least two digits.
+void AppendExponent(std::string& out, int e) {
+    out += e < 0 ? '-' : '+';
+    const std::string digits = std::to_string(std::abs(e));
+    if (digits.size() < 2) out += '0';
+    out += digits;
+}
+
+// Appends a JSON number from its significant digits (no leading or trailing zeros) and the place of
+// its decimal point (the digits before it; -k for 0.<k zeros>digits), written plainly while the point
+// falls within 15 digits of the first (".0" after a whole number), otherwise as d.ddde+XX.
+void AppendDigits(std::string& out, std::string_view digits, int point) {
+    const int length = int(digits.size());
+    constexpr int kMinPoint = -4, kMaxPoint = 15;
+    if (point >= length && point <= kMaxPoint) {
+        out += digits;
+        out.append(size_t(point - length), '0');
+        out += ".0";
+    } else if (point > 0 && point <= kMaxPoint) {
+        out += digits.substr(0, size_t(point));
+        out += '.';
+        out += digits.substr(size_t(point));
+    } else if (point > kMinPoint && point <= 0) {
+        out += "0.";
+        out.append(size_t(-point), '0');
+        out += digits;
+    } else {
+        out += digits[0];
+        if (length > 1) out += '.', out += digits.substr(1);
+        out += 'e';
+        AppendExponent(out, point - 1);
+    }
+}
+
+// Appends a double as the shortest digits that read back as it.
+void AppendJsonDouble(std::string& out, double value) {
+    if (std::signbit(value)) out += '-', value = -value;
+    if (value == 0) {
+        out += "0.0";
+        return;
+    }
+    char buffer[32];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
+    const std::string_view scientific(buffer, size_t(end - buffer));  // d.ddde+XX
+    const size_t e = scientific.find('e');
+    std::string digits(1, scientific[0]);
+    if (e > 1) digits.append(scientific.substr(2, e - 2));
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1), end, exponent);
+    AppendDigits(out, digits, exponent + 1);
+}
+
+// Appends a printed decimal without an exponent from its own digits when it has at most 15
+// significant ones: those are the shortest digits that read back as its value, so no conversion to a
+// double and back is needed. Returns false, appending nothing, for any other form.
+bool AppendPlainDecimal(std::string& out, std::string_view printed) {
+    size_t i = 0;
+    const bool negative = !printed.empty() && printed[0] == '-';
+    if (!printed.empty() && (printed[0] == '-' || printed[0] == '+')) ++i;
+    std::string digits;
+    int point = 0;
+    bool seenPoint = false, seenDigit = false;
+    for (; i < printed.size(); ++i) {
+        const char c = printed[i];
+        if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            seenDigit = true;
+            if (digits.empty() && c == '0') {
+                if (seenPoint) --point;
+            } else {
+                digits += c;
+                if (!seenPoint) ++point;
+            }
+        } else {
+            return false;
+        }
+    }
+    while (!digits.empty() && digits.back() == '0') digits.pop_back();
+    if (!seenDigit || digits.size() > 15) return false;
+    if (negative) out += '-';
+    if (digits.empty())
+        out += "0.0";
+    else
+        AppendDigits(out, digits, point);
+    return true;
+}
+
+// A number as the document prints it, in JSON: a whole number as an integer while it fits one, a
+// wider one or a fraction as the value printed, so rounded alike.
+void AppendJsonNumber(std::string& out, const std::string& printed) {
+    if (printed == "null") {
+        out += printed;
+        return;
+    }
+    const char* begin = printed.data() + (printed.starts_with('+') ? 1 : 0);
+    const char* end = printed.data() + printed.size();
+    long long whole = 0;
+    const auto [stop, error] = std::from_chars(begin, end, whole);
+    if (error == std::errc() && stop == end) {
+        if (whole == 0)
+            out += '0';  // "-0" too
+        else
+            out.append(begin, end);
+        return;
+    }
+    if (AppendPlainDecimal(out, printed)) return;
+    double value = 0;
+    std::from_chars(begin, end, value);
+    AppendJsonDouble(out, value);
+}
+
+// Formats value as printf does for the document's forms %.Nf, %+.Nf and %.Ng, with to_chars, which
+// rounds alike and costs a fraction of a printf; any other form goes through snprintf.
+std::string Format(const char* format, double value) {
+    const std::string_view spec(format);
+    const bool plus = spec.starts_with("%+.");
+    const size_t digitsAt = plus ? 3 : 2;
+    int precision = -1;
+    const auto [stop, error] =
+        std::from_chars(spec.data() + std::min(digitsAt, spec.size()), spec.data() + spec.size(), precision);
+    const bool known = (plus || spec.starts_with("%.")) && error == std::errc() && precision >= 0 &&
+                       precision <= 20 && stop + 1 == spec.data() + spec.size() &&
+                       (*stop == 'f' || *stop == 'g');
+    char text[400];
+    if (!known) {
+        std::snprintf(text, sizeof text, format, value);
+        return text;
+    }
+    char* at = text;
+    if (plus && !std::signbit(value)) *at++ = '+';
+    const auto result =
+        std::to_chars(at, text + sizeof text, value,
+                      *stop == 'f' ? std::chars_format::fixed : std::chars_format::general, precision);
+    return std::string(text, result.ptr);
 }
 
 }  // namespace
@@ -62,10 +241,8 @@ Node Node::Text(std::string text) {
 }
 
 Node Node::Number(const char* format, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
     Node node(Kind::kNumber);
-    node.scalar_ = std::isfinite(value) ? text : "null";
+    node.scalar_ = std::isfinite(value) ? Format(format, value) : "null";
     return node;
 }
 
@@ -75,104 +252,124 @@ Node Node::Integer(long long value) {
     return node;
 }
 
-Node& Node::Add(std::string key, Node value) & {
-    members_.emplace_back(std::move(key), std::move(value));
+void Node::AddChild(Node&& child) {
+    // Most objects hold a handful of members: one allocation serves them.
+    if (children_.empty()) children_.reserve(8);
+    children_.push_back(std::move(child));
+}
+
+Node& Node::Add(const char* key, Node value) & {
+    value.key_ = key;
+    AddChild(std::move(value));
     return *this;
 }
 
 Node& Node::Extend(Node object) & {
-    for (auto& member : object.members_) members_.push_back(std::move(member));
+    for (Node& member : object.children_) AddChild(std::move(member));
     return *this;
 }
 
 Node& Node::Push(Node value) & {
-    items_.push_back(std::move(value));
+    AddChild(std::move(value));
     return *this;
 }
 
 bool Node::IsFlat() const {
-    for (const auto& [key, value] : members_)
-        if (value.kind_ == Kind::kObject || value.kind_ == Kind::kArray) return false;
-    for (const Node& item : items_)
-        if (item.kind_ == Kind::kObject || item.kind_ == Kind::kArray) return false;
+    for (const Node& child : children_)
+        if (child.kind_ == Kind::kObject || child.kind_ == Kind::kArray) return false;
     return true;
 }
 
-std::string Node::InlineText() const {
+void Node::AppendInline(std::string& out) const {
     switch (kind_) {
         case Kind::kText:
         case Kind::kNumber:
-            return scalar_;
-        case Kind::kObject: {
-            std::string out;
-            for (const auto& [key, value] : members_)
-                out += (out.empty() ? "" : ", ") + key + ": " + value.scalar_;
-            return out;
-        }
-        case Kind::kArray: {
-            std::string out;
-            for (const Node& item : items_) out += (out.empty() ? "" : " ") + item.scalar_;
-            return out;
-        }
+            out += scalar_;
+            return;
+        case Kind::kObject:
+            for (size_t i = 0; i < children_.size(); ++i) {
+                if (i > 0) out += ", ";
+                out += children_[i].key_;
+                out += ": ";
+                out += children_[i].scalar_;
+            }
+            return;
+        case Kind::kArray:
+            for (size_t i = 0; i < children_.size(); ++i) {
+                if (i > 0) out += ' ';
+                out += children_[i].scalar_;
+            }
+            return;
     }
-    return {};
+}
+
+std::string Node::InlineText() const {
+    std::string out;
+    AppendInline(out);
+    return out;
 }
 
 void Node::WriteText(std::string& out, int indent) const {
-    const std::string pad(size_t(indent) * 2, ' ');
-    for (const auto& [key, value] : members_) {
-        if (value.kind_ == Kind::kText || value.kind_ == Kind::kNumber || value.IsFlat()) {
-            out += pad + key + ": " + value.InlineText() + "\n";
+    // An object's members are "key: value" lines, an array's items "- value" lines; a nested
+    // container that is not flat follows on lines of its own, indented.
+    const size_t pad = size_t(indent) * 2;
+    const bool object = kind_ == Kind::kObject;
+    for (const Node& child : children_) {
+        out.append(pad, ' ');
+        if (object) out += child.key_;
+        if (child.IsFlat()) {
+            out += object ? ": " : "- ";
+            child.AppendInline(out);
+            out += '\n';
         } else {
-            out += pad + key + ":\n";
-            value.WriteText(out, indent + 1);
-        }
-    }
-    for (const Node& item : items_) {
-        if (item.IsFlat()) {
-            out += pad + "- " + item.InlineText() + "\n";
-        } else {
-            out += pad + "-\n";
-            item.WriteText(out, indent + 1);
+            out += object ? ":\n" : "-\n";
+            child.WriteText(out, indent + 1);
         }
     }
 }
 
 std::string Node::ToText() const {
     std::string out;
+    out.reserve(1 << 15);
     WriteText(out, 0);
     return out;
 }
 
-nlohmann::ordered_json Node::Json() const {
+void Node::WriteJson(std::string& out) const {
     switch (kind_) {
         case Kind::kText:
-            return ValidUtf8(scalar_);
-        case Kind::kNumber: {
-            if (scalar_ == "null") return nullptr;
-            // A whole number as an integer while it fits one; a wider one as the value printed.
-            long long whole = 0;
-            const char* end = scalar_.data() + scalar_.size();
-            const auto [stop, error] = std::from_chars(scalar_.data(), end, whole);
-            if (error == std::errc() && stop == end) return whole;
-            return std::strtod(scalar_.c_str(), nullptr);  // the value as printed, so rounded alike
-        }
-        case Kind::kObject: {
-            nlohmann::ordered_json object = nlohmann::ordered_json::object();
-            for (const auto& [key, value] : members_) object[ValidUtf8(key)] = value.Json();
-            return object;
-        }
-        case Kind::kArray: {
-            nlohmann::ordered_json array = nlohmann::ordered_json::array();
-            for (const Node& item : items_) array.push_back(item.Json());
-            return array;
-        }
+            AppendJsonString(out, scalar_);
+            return;
+        case Kind::kNumber:
+            AppendJsonNumber(out, scalar_);
+            return;
+        case Kind::kObject:
+            out += '{';
+            for (size_t i = 0; i < children_.size(); ++i) {
+                if (i > 0) out += ',';
+                AppendJsonString(out, children_[i].key_);
+                out += ':';
+                children_[i].WriteJson(out);
+            }
+            out += '}';
+            return;
+        case Kind::kArray:
+            out += '[';
+            for (size_t i = 0; i < children_.size(); ++i) {
+                if (i > 0) out += ',';
+                children_[i].WriteJson(out);
+            }
+            out += ']';
+            return;
     }
-    return nullptr;
 }
 
 std::string Node::ToJson() const {
-    return Json().dump() + "\n";
+    std::string out;
+    out.reserve(1 << 15);
+    WriteJson(out);
+    out += '\n';
+    return out;
 }
 
 }  // namespace dsptune::cli

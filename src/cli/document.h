@@ -2,10 +2,9 @@
 // A small tree of named values that the inspecting commands build once and print either as indented
 // text or as JSON.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace dsptune::cli {
 
@@ -19,9 +18,10 @@ class Node {
     static Node Integer(long long value);
 
     // Object member and array item; each returns *this, moved on from a temporary so that a chain
-    // built in place is never copied.
-    Node& Add(std::string key, Node value) &;
-    Node&& Add(std::string key, Node value) && { return std::move(Add(std::move(key), std::move(value))); }
+    // built in place is never copied. A member's name is a fixed text of the program (a literal or a
+    // static table's entry): the document keeps a view of it, not a copy.
+    Node& Add(const char* key, Node value) &;
+    Node&& Add(const char* key, Node value) && { return std::move(Add(key, std::move(value))); }
     Node& Push(Node value) &;
     Node&& Push(Node value) && { return std::move(Push(std::move(value))); }
     // The members of another object; returns *this.
@@ -42,13 +42,16 @@ class Node {
     explicit Node(Kind kind) : kind_(kind) {}
     bool IsFlat() const;  // an object or array of scalars only: one line in text
     void WriteText(std::string& out, int indent) const;
+    void AppendInline(std::string& out) const;
     std::string InlineText() const;
-    nlohmann::ordered_json Json() const;
+    void WriteJson(std::string& out) const;
+
+    void AddChild(Node&& child);
 
     Kind kind_;
-    std::string scalar_;
-    std::vector<std::pair<std::string, Node>> members_;
-    std::vector<Node> items_;
+    std::string_view key_;        // a member's name in its object
+    std::string scalar_;          // a text's or number's printed form
+    std::vector<Node> children_;  // an object's members or an array's items
 };
 
 }  // namespace dsptune::cli

@@ -16,16 +16,15 @@ bool IsNamingKey(std::string_view key) {
     return std::find(kNaming.begin(), kNaming.end(), key) != kNaming.end();
 }
 
-std::string Join(const std::string& path, const std::string& name) {
-    return path.empty() ? name : path + ": " + name;
+std::string Join(const std::string& path, std::string_view name) {
+    return path.empty() ? std::string(name) : path + ": " + std::string(name);
 }
 
 }  // namespace
 
 void Node::Differences(const Node& a, const Node& b, const std::string& path,
                        std::vector<std::string>& lines) {
-    const bool sameShape =
-        a.kind_ == b.kind_ && a.members_.size() == b.members_.size() && a.items_.size() == b.items_.size();
+    const bool sameShape = a.kind_ == b.kind_ && a.children_.size() == b.children_.size();
     if (!sameShape) {
         lines.push_back(path + ": " + a.InlineText() + " -> " + b.InlineText());
         return;
@@ -36,24 +35,28 @@ void Node::Differences(const Node& a, const Node& b, const std::string& path,
             if (a.scalar_ != b.scalar_) lines.push_back(path + ": " + a.scalar_ + " -> " + b.scalar_);
             return;
         case Kind::kObject:
-            for (size_t i = 0; i < a.members_.size(); ++i) {
-                const auto& [key, value] = a.members_[i];
-                if (key != b.members_[i].first) {
+            for (size_t i = 0; i < a.children_.size(); ++i) {
+                const Node& value = a.children_[i];
+                if (value.key_ != b.children_[i].key_) {
                     lines.push_back(path + ": " + a.InlineText() + " -> " + b.InlineText());
                     return;
                 }
-                if (!IsNamingKey(key)) Differences(value, b.members_[i].second, Join(path, key), lines);
+                if (!IsNamingKey(value.key_))
+                    Differences(value, b.children_[i], Join(path, value.key_), lines);
             }
             return;
         case Kind::kArray:
-            for (size_t i = 0; i < a.items_.size(); ++i) {
-                const Node& item = a.items_[i];
+            for (size_t i = 0; i < a.children_.size(); ++i) {
+                const Node& item = a.children_[i];
                 std::string name;
-                for (const auto& [key, value] : item.members_)
-                    if (IsNamingKey(key) && value.kind_ != Kind::kObject && value.kind_ != Kind::kArray)
-                        name += (name.empty() ? "" : ", ") + key + " " + value.scalar_;
+                if (item.kind_ == Kind::kObject)
+                    for (const Node& member : item.children_)
+                        if (IsNamingKey(member.key_) && member.kind_ != Kind::kObject &&
+                            member.kind_ != Kind::kArray)
+                            name +=
+                                (name.empty() ? "" : ", ") + std::string(member.key_) + " " + member.scalar_;
                 if (name.empty()) name = "item " + std::to_string(i + 1);
-                Differences(item, b.items_[i], Join(path, name), lines);
+                Differences(item, b.children_[i], Join(path, name), lines);
             }
             return;
     }

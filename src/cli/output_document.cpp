@@ -98,9 +98,11 @@ Node RecordOutput(const Session& session) {
 }
 
 Node Placement(const Session& session) {
+    static const char* const kLevelNames[kOutputChannelCount] = {"CH1 dB", "CH2 dB", "CH3 dB", "CH4 dB",
+                                                                 "CH5 dB", "CH6 dB", "CH7 dB", "CH8 dB"};
     Node levels = Node::Object();
     for (int ch = 0; ch < kOutputChannelCount; ++ch)
-        levels.Add("CH" + std::to_string(ch + 1) + " dB", Node::Number("%+.3f", RoomLevelOf(session, ch)));
+        levels.Add(kLevelNames[ch], Node::Number("%+.3f", RoomLevelOf(session, ch)));
     const int locate = session.device.eqBlock[kLocateByteOffset];
     return Node::Object()
         .Add("room levels", std::move(levels))

@@ -86,6 +86,22 @@ const std::vector<ParameterRow>& Rows() {
     return rows;
 }
 
+// Each (module, address) key with the first row that holds it, sorted by key: lookups are a binary
+// search, not a walk of the table.
+const std::vector<std::pair<int, const ParameterRow*>>& RowIndexByKey() {
+    static const auto index = [] {
+        std::vector<std::pair<int, const ParameterRow*>> keys;
+        for (const ParameterRow& row : Rows()) keys.emplace_back(row.module << 8 | row.address, &row);
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        keys.erase(std::unique(keys.begin(), keys.end(),
+                               [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   keys.end());
+        return keys;
+    }();
+    return index;
+}
+
 bool HasShadow(const ParameterRow& row) {
     return row.type >= 1 && row.type <= 5 && row.wordOffset >= 0;
 }
@@ -117,9 +133,11 @@ std::span<const ParameterRow> ParameterTable() {
 }
 
 const ParameterRow* FindParameter(uint8_t module, uint8_t address) {
-    for (const ParameterRow& row : Rows())
-        if (row.module == module && row.address == address) return &row;
-    return nullptr;
+    const int key = module << 8 | address;
+    const auto& index = RowIndexByKey();
+    const auto found = std::lower_bound(index.begin(), index.end(), key,
+                                        [](const auto& entry, int k) { return entry.first < k; });
+    return found != index.end() && found->first == key ? found->second : nullptr;
 }
 
 uint32_t EncodeParameterWord(uint8_t type, double shadow) {
