@@ -51,11 +51,15 @@ bool RawExchange(uint16_t port, const std::vector<Exchange>& exchange) {
     return client.ok();
 }
 
-// Runs the program; its duration in seconds, or a negative value when it failed.
-double TimedProgram(const std::vector<std::string>& args) {
+// Runs the program; its duration in seconds, or a negative value when it failed, with its error in
+// *error.
+double TimedProgram(const std::vector<std::string>& args, std::string* error) {
     const Clock::time_point start = Clock::now();
-    const bool ok = dsptune::testing::RunProgram(kCli, args).status == 0;
-    return ok ? std::chrono::duration<double>(Clock::now() - start).count() : -1;
+    const dsptune::testing::ProgramResult result = dsptune::testing::RunProgram(kCli, args);
+    if (result.status == 0) return std::chrono::duration<double>(Clock::now() - start).count();
+    *error = "dsptune-cli " + args.front() + " failed (status " + std::to_string(result.status) +
+             "): " + result.err;
+    return -1;
 }
 
 void BM_CliRead(benchmark::State& state) {
@@ -71,8 +75,9 @@ void BM_CliRead(benchmark::State& state) {
     const std::vector<std::string> read = {"read",      file,     "--host",
                                            "127.0.0.1", "--port", std::to_string(host.port())};
     processor.ClearReceived();
-    if (TimedProgram(read) < 0) {
-        state.SkipWithError("dsptune-cli read failed");
+    std::string error;
+    if (TimedProgram(read, &error) < 0) {
+        state.SkipWithError(error.c_str());
         return;
     }
     const std::vector<Exchange> exchange = RecordedExchange(processor);
@@ -80,15 +85,17 @@ void BM_CliRead(benchmark::State& state) {
 
     double programTotal = 0, rawTotal = 0, floorTotal = 0;
     for (auto _ : state) {
-        const double program = TimedProgram(read);
+        const double program = TimedProgram(read, &error);
         const bool settled = host.WaitIdle();
         const Clock::time_point start = Clock::now();
         const bool rawOk = RawExchange(host.port(), exchange);
         const double raw = std::chrono::duration<double>(Clock::now() - start).count();
         const bool idle = host.WaitIdle();
-        const double floor = TimedProgram({"--version"});
+        const double floor = TimedProgram({"--version"}, &error);
+        if (!settled || !idle) error = "the simulated processor did not see the client close within 5 s";
+        if (!rawOk) error = "the raw exchange failed";
         if (program < 0 || !settled || !rawOk || !idle || floor < 0) {
-            state.SkipWithError("a read failed");
+            state.SkipWithError(error.c_str());
             break;
         }
         state.SetIterationTime(program);

@@ -208,8 +208,9 @@ void SimTcpServer::Serve(SocketHandle fd, std::string peer) {
     }
     ShutdownSocket(fd, ShutdownWhat::kBoth);
     CloseSocket(fd);
-    Log("closed " + peer);
+    // Free before saying so: whoever connects once "closed" is logged is served, not refused.
     clientActive_ = false;
+    Log("closed " + peer);
 }
 
 // Channel 0x81 carries device payloads; a plug-controller frame on channel 0x80 reaches the processor

@@ -1,11 +1,14 @@
 #include "gui/app/status_panes.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
 #include <QStringList>
 #include <algorithm>
 #include <array>
+#include <map>
+#include <tuple>
 
 #include "core/state/session.h"
 #include "core/state/status_fields.h"
@@ -64,16 +67,29 @@ QStringList MicPaneForms(int place) {
     return forms;
 }
 
+// The width of a place's widest form in a font. Measuring every form (up to 201) is done once per
+// place, font and language: layouts ask every readout for its size many times.
+int WidestForm(int place, const QFont& font) {
+    static std::map<std::tuple<int, QString, int>, int> widths;
+    const auto key = std::make_tuple(place % 3, font.key(), LanguageIndex());
+    const auto found = widths.find(key);
+    if (found != widths.end()) return found->second;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString& form : MicPaneForms(place))
+        widest = std::max(widest, metrics.horizontalAdvance(form));
+    widths.emplace(key, widest);
+    return widest;
+}
+
 // A readout as wide as its widest text, so that the ribbon keeps its layout as the levels change.
 class CMicPaneLabel : public QLabel {
   public:
     CMicPaneLabel(int place, QWidget* parent) : QLabel(parent), place_(place) {}
     QSize sizeHint() const override {
-        int widest = 0;
-        for (const QString& form : MicPaneForms(place_))
-            widest = std::max(widest, fontMetrics().horizontalAdvance(form));
         const QSize text = QLabel::sizeHint();
-        return {text.width() - fontMetrics().horizontalAdvance(this->text()) + widest, text.height()};
+        return {text.width() - fontMetrics().horizontalAdvance(this->text()) + WidestForm(place_, font()),
+                text.height()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 

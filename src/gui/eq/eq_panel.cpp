@@ -25,6 +25,7 @@ CEqPanel::CEqPanel(QWidget* parent) : QWidget(parent) {
 }
 
 const EqPanelBand& CEqPanel::Band(int band) const {
+    RefreshResponses();
     return bands_[size_t(std::clamp(band, 0, kEqPanelSlots - 1))];
 }
 
@@ -148,16 +149,24 @@ void CEqPanel::Recompute(int band) {
     for (int k = 0; k < b.linkedCount; ++k) {
         EqPanelBand& section = bands_[size_t(b.links[size_t(k)])];
         section.freqHz = b.freqHz;
-        ComputeResponse(section);
+        MarkChanged(section);
     }
-    ComputeResponse(b);
+    MarkChanged(b);
+}
+
+void CEqPanel::MarkChanged(EqPanelBand& band) {
+    band.responseStale = true;
+    PlaceMarker(band);
 }
 
 // Code 0 keeps the previous curve: such a band is neither drawn nor summed.
-void CEqPanel::ComputeResponse(EqPanelBand& band) {
-    if (auto curve = band_response(band.code, band.gainDb, band.freqHz, band.q, plot_.width))
-        band.response = *curve;
-    PlaceMarker(band);
+void CEqPanel::RefreshResponses() const {
+    for (const EqPanelBand& band : bands_) {
+        if (!band.responseStale) continue;
+        band.responseStale = false;
+        if (auto curve = band_response(band.code, band.gainDb, band.freqHz, band.q, plot_.width))
+            band.response = *curve;
+    }
 }
 
 void CEqPanel::PlaceMarker(EqPanelBand& band) const {

@@ -40,7 +40,10 @@ struct EqPanelBand {
     float freqHz = 100;
     float gainDb = 0;
     float q = 1.0f;
-    ResponseCurve response{};
+    // The band's curve, computed when it is next drawn or read after a change: a page that loads a
+    // set changes each band several times before anything is shown.
+    mutable ResponseCurve response{};
+    mutable bool responseStale = false;
     float freqMin = 20, freqMax = 20000;
     float gainMin = -15, gainMax = 15;
     int linkedCount = 0;                   // 3 for the master of a composite band
@@ -124,7 +127,8 @@ class CEqPanel : public QWidget {
     bool IsUsed(int band) const { return band >= 0 && band < bandCount_; }
     bool IsSlot(int band) const { return band >= 0 && band < kEqPanelSlots; }
     void Recompute(int band);
-    void ComputeResponse(EqPanelBand& band);
+    void MarkChanged(EqPanelBand& band);
+    void RefreshResponses() const;
     void PlaceMarker(EqPanelBand& band) const;
 
     // Hit testing, in plot coordinates.

@@ -115,6 +115,7 @@ QString GainText(double gainDb) {
 }  // namespace
 
 void CEqPanel::Render(QPainter& painter) const {
+    RefreshResponses();
     PaintStaticLayer(painter);
     painter.setRenderHint(QPainter::Antialiasing, true);
     PaintSelectedArea(painter);
