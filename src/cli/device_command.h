@@ -1,9 +1,11 @@
 #pragma once
 // The frame every device command runs in: arguments parsed and checked before connecting, then the
 // connection, the full read when asked, the command's work, and the wait for every answer.
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "cli/command.h"
 #include "cli/device_session.h"
@@ -31,18 +33,29 @@ enum class FirstStep {
     kIdentity,  // the identity rounds: enough to know the protocol version
 };
 
+// A processor that has not yet let the previous client go refuses the next as busy: a command run right
+// after another one, as a script does, connects again for up to this long before it reports the
+// processor busy.
+inline constexpr std::chrono::milliseconds kBusyRetryWindow{500};
+inline constexpr std::chrono::milliseconds kBusyRetryPause{20};
+
 // Connects and takes the first step; then runs body on the session. With a fleet, this happens for
 // every room at once, each on its own session: body must only read what it captures.
 template <typename Body>
 int OnDevice(const ConnectionOptions& options, FirstStep first, Body body) {
     return ForEachProcessor(options, [&](const ConnectionOptions& processor, Console& console) {
-        DeviceSession session(console);
-        std::string error;
-        if (!session.Open(processor, &error)) return console.Fail(error);
-        const bool ready =
-            first == FirstStep::kFullRead ? session.FullRead(&error) : session.Identify(&error);
-        if (!ready) return console.Fail(error);
-        return body(session);
+        const auto giveUp = std::chrono::steady_clock::now() + kBusyRetryWindow;
+        for (;;) {
+            DeviceSession session(console);
+            std::string error;
+            bool ready = session.Open(processor, &error);
+            if (ready)
+                ready = first == FirstStep::kFullRead ? session.FullRead(&error) : session.Identify(&error);
+            if (ready) return body(session);
+            if (!session.RefusedAsBusy() || std::chrono::steady_clock::now() >= giveUp)
+                return console.Fail(error);
+            std::this_thread::sleep_for(kBusyRetryPause);
+        }
     });
 }
 

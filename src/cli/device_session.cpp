@@ -142,6 +142,7 @@ std::optional<std::string> TakeConnectionOptions(Args& args, ConnectionOptions& 
 DeviceSession::DeviceSession(Console& console) : console_(console) {
     session_.SetEvents(this);
     session_.SetSyncPauses(SyncPauses::kNone);  // no status poll to pause: the procedures run back to back
+    session_.FollowDeviceSwitches(false);       // only ReadAfter waits for the read a switch starts
 }
 
 DeviceSession::~DeviceSession() {
@@ -248,6 +249,11 @@ bool DeviceSession::Identify(std::string* error) {
     return outcome.ok();
 }
 
+bool DeviceSession::RefusedAsBusy() {
+    std::lock_guard guard(lock_);
+    return hostBusy_;
+}
+
 bool DeviceSession::FullRead(std::string* error) {
     return RunSynchronization(StartDelayReadSynchronizeData, SyncDirection::kRead, error);
 }
@@ -259,7 +265,10 @@ bool DeviceSession::FullWrite(int pendingSlot, std::string* error) {
 }
 
 bool DeviceSession::ReadAfter(const std::function<void(Session&)>& trigger, std::string* error) {
-    return RunSynchronization(trigger, SyncDirection::kRead, error);
+    session_.FollowDeviceSwitches(true);
+    const bool read = RunSynchronization(trigger, SyncDirection::kRead, error);
+    session_.FollowDeviceSwitches(false);
+    return read;
 }
 
 bool DeviceSession::AwaitReply(std::string* error) {

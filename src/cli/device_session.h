@@ -74,6 +74,8 @@ class DeviceSession : public SessionEvents {
     // The identity rounds alone: fails when the processor stays silent, the link goes or it speaks
     // another protocol version.
     bool Identify(std::string* error);
+    // Whether the processor refused this connection: another client is connected to it.
+    bool RefusedAsBusy();
     // The full read; fails as Identify does, or when the image did not arrive whole.
     bool FullRead(std::string* error);
     // The full write of the current image, then the select-and-store of pendingSlot (0..3, or -1).

@@ -90,6 +90,9 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     // The end of the connection seen from one of its own threads (a receive error, the watchdog).
     void EndOnLinkThread() {
         if (abandoned_ || !link_.connected.exchange(false)) return;
+        // A sender may have taken the receiver's last release while the link still counted as
+        // connected: it must not wait out kReplyWait for a reply that cannot come.
+        link_.replyEvent.Set();
         Shutdown();
         // The dispatcher may still be running on the receiver; the status is zeroed after it.
         if (!t_linkThread.receiver) readerExited_.Wait(kReaderExitWait);
@@ -363,6 +366,7 @@ void TcpTransport::Close(bool notifyDevice) {
         SendNow(leaving);
     }
     link_.connected = false;
+    link_.replyEvent.Set();  // a sender waiting for a reply sees the link gone now, not after kReplyWait
     ReleaseConnection();
     if (open) ClearConnectionState();
 }

@@ -157,6 +157,7 @@ void UsbTransport::ReleaseConnection() {
 // zeroed once the reader is gone, so no late status reply refills it.
 void UsbTransport::EndConnection() {
     link_.connected = false;
+    link_.replyEvent.Set();  // a sender waiting for a reply sees the link gone now, not after kReplyWait
     if (connection_ && !connection_->WaitReaderExited()) Trace("wait read thread exited time out !\n");
     ReleaseConnection();
     listener_.OnConnectionEnded();

@@ -83,7 +83,7 @@ void Session::ForgetConnectedProcessor() {
 }
 
 void Session::OnMessage(const uint8_t* m, size_t length) {
-    if (Dispatch(*this, m, length) != Dispatched::kDeviceSwitchedParameters) return;
+    if (Dispatch(*this, m, length) != Dispatched::kDeviceSwitchedParameters || !followSwitches_) return;
     // The device switched its parameters: read everything again. Never two procedures at once: while
     // one runs, the message has only released the sender.
     if (StartDelayReadUnlessSynchronizing(*this)) Trace("Start thread:SynchronizeData\n");

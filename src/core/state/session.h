@@ -80,8 +80,13 @@ class Session : private TransportListener {
     void RecordSynchronization(SyncOutcome outcome);
 
     // What a transport hands over for every received message: dispatched into the mirrors; a switch of
-    // the device's parameters (opcode 5 or 6) starts the delayed full read unless one runs already.
+    // the device's parameters (opcode 5 or 6) starts the delayed full read unless one runs already or
+    // the owner does not follow switches.
     void OnMessage(const uint8_t* m, size_t length) override;
+    // Whether a switch of the device's parameters starts a full read (the editor always; the CLI only
+    // while it waits for the read a command of its own triggers, so that a switch arriving as a read
+    // ends starts none behind it).
+    void FollowDeviceSwitches(bool follow) { followSwitches_ = follow; }
 
     // Back to the start-up state of the mirrors: factory image, identity start values, machine
     // settings zeroed with the applied maximum volumes at 99, every working copy decoded.
@@ -101,6 +106,7 @@ class Session : private TransportListener {
     mutable std::mutex lastSyncLock_;
     SyncOutcome lastSync_;
     std::atomic<SyncPauses> syncPauses_{SyncPauses::kForStatusPoll};
+    std::atomic<bool> followSwitches_{true};
     SyncWorkers workers_;  // destroyed after the transports, whose late readers may start one
     UsbTransport usb_{link, *this};
     TcpTransport tcp_{link, *this};

@@ -21,6 +21,7 @@
 #include "held_owner.h"
 #include "support/captured_link.h"
 #include "tcp_test_peer.h"
+#include "waiting_sender.h"
 
 namespace dsptune::testing {
 namespace {
@@ -196,6 +197,12 @@ TEST_F(UsbLinkTest, CloseWithNoticeSendsOpcode138ThenClosesTheDevice) {
     EXPECT_EQ(received[0][0], op::kPcLeaving);
     EXPECT_FALSE(session.link.connected);
     EXPECT_EQ(backend.OpenLog().back(), kProcessorClosed);
+}
+
+TEST_F(UsbLinkTest, CloseReleasesASenderWaitingForAReply) {
+    ASSERT_TRUE(session.ConnectUsb());
+    EXPECT_TRUE(EndReleasesAWaitingSender(session.link, [&] { session.usb().Close(false); }));
+    EXPECT_FALSE(session.link.connected);
 }
 
 // The reader waits for a report with no time limit worth the name; every way of ending the connection
