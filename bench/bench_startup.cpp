@@ -1,13 +1,15 @@
 // The editor's start-up, each run in a process of its own, against bounds measured in the same run:
 //   first drawn main window — from process start to the first paint of the editor's main window on
 //     the simulated processor, against a minimal Qt window of the same size (the same program, so the
-//     same libraries load); goal: at most 2x;
+//     same libraries load); goal: at most 2x; also against that window with one line of text, the
+//     floor of any window that draws text;
 //   screenshot — `dsptune --simulate --screenshot` from start to exit, against the time the editor
 //     takes from process start to its first synchronisation handled (start-up, timer 1, the full read
 //     and its settling time); goal: at most 1.3x.
 // Medians of kRuns runs each, on the offscreen platform.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/sim/simulated_hid_backend.h"
@@ -60,9 +63,12 @@ class FirstPaint : public QObject {
     bool reported_ = false;
 };
 
-int RunMinimalWindow(QApplication& app) {
+// The minimal window, and with one line of text in it: the floor of any window that draws text (the
+// font database is set up on the first text measured).
+int RunMinimalWindow(QApplication& app, bool withText) {
     QWidget window;
     window.resize(kWindowSize);
+    if (withText) (new QLabel(QStringLiteral("话筒 Microphone 音乐 Music"), &window))->move(20, 20);
     FirstPaint paint(window);
     window.show();
     return app.exec();
@@ -126,31 +132,37 @@ double Median(std::vector<double> values) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && (std::strcmp(argv[1], "--minimal") == 0 || std::strcmp(argv[1], "--editor") == 0)) {
+    const std::string mode = argc == 2 ? argv[1] : "";
+    if (mode == "--minimal" || mode == "--minimal-text" || mode == "--editor") {
         QApplication app(argc, argv);
-        return std::strcmp(argv[1], "--minimal") == 0 ? RunMinimalWindow(app) : RunEditor(app);
+        return mode == "--editor" ? RunEditor(app) : RunMinimalWindow(app, mode == "--minimal-text");
     }
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
     const QString editor = QStringLiteral(DSPTUNE_BINARY_DIR "/src/gui/dsptune");
     QTemporaryDir folder;
-    std::vector<double> minimal, drawn, synchronized, screenshot;
+    std::vector<double> minimal, minimalText, drawn, synchronized, screenshot;
     for (int run = 0; run < kRuns; ++run) {
         const std::vector<double> m = Time(self, {"--minimal"}, {kDrawn});
+        const std::vector<double> t = Time(self, {"--minimal-text"}, {kDrawn});
         const std::vector<double> e = Time(self, {"--editor"}, {kDrawn, kSynchronized});
         const std::vector<double> s =
             Time(editor, {"--simulate", "--lang", "en", "--screenshot", folder.filePath("shot.png")}, {});
-        if (m.size() != 1 || e.size() != 2 || s.size() != 1) {
+        if (m.size() != 1 || t.size() != 1 || e.size() != 2 || s.size() != 1) {
             std::fprintf(stderr, "bench_startup: a run failed\n");
             return 1;
         }
         minimal.push_back(m[0]);
+        minimalText.push_back(t[0]);
         drawn.push_back(e[0]);
         synchronized.push_back(e[1]);
         screenshot.push_back(s[0]);
     }
     const double firstPaint = Median(drawn) / Median(minimal);
     const double shot = Median(screenshot) / Median(synchronized);
+    std::printf(
+        "minimal window with a line of text: %.1f ms -> %.2fx the minimal window; the editor %.2fx it\n",
+        Median(minimalText), Median(minimalText) / Median(minimal), Median(drawn) / Median(minimalText));
     std::printf("first drawn main window: %.1f ms, minimal window of %dx%d: %.1f ms -> %.2fx (goal <= 2x)\n",
                 Median(drawn), kWindowSize.width(), kWindowSize.height(), Median(minimal), firstPaint);
     std::printf(
