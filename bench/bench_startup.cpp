@@ -160,11 +160,11 @@ int main(int argc, char** argv) {
     }
     const double firstPaint = Median(drawn) / Median(minimal);
     const double shot = Median(screenshot) / Median(synchronized);
+    std::printf("first drawn main window: %.1f ms, minimal window of %dx%d: %.1f ms -> %.2fx (goal <= 2x)\n",
+                Median(drawn), kWindowSize.width(), kWindowSize.height(), Median(minimal), firstPaint);
     std::printf(
         "minimal window with a line of text: %.1f ms -> %.2fx the minimal window; the editor %.2fx it\n",
         Median(minimalText), Median(minimalText) / Median(minimal), Median(drawn) / Median(minimalText));
-    std::printf("first drawn main window: %.1f ms, minimal window of %dx%d: %.1f ms -> %.2fx (goal <= 2x)\n",
-                Median(drawn), kWindowSize.width(), kWindowSize.height(), Median(minimal), firstPaint);
     std::printf(
         "screenshot run: %.1f ms, start-up to first synchronisation: %.1f ms -> %.2fx (goal <= 1.3x)\n",
         Median(screenshot), Median(synchronized), shot);
