@@ -37,8 +37,11 @@ class TcpTestPeer {
 
     uint16_t port() const { return port_; }
 
-    // The client connected already: its connection waits in the backlog.
+    // The client connected already: its connection waits in the backlog (given up on after
+    // kPeerPatience, so a connection that never arrives fails the test instead of hanging it).
     void Accept() {
+        SocketWait wait{listen_};
+        ASSERT_GT(WaitForSockets({&wait, 1}, kPeerPatience), 0) << "no client connected";
         client_ = accept(listen_, nullptr, nullptr);
         ASSERT_NE(client_, kInvalidSocket);
     }
