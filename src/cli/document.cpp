@@ -210,14 +210,14 @@ void AppendJsonNumber(std::string& out, const std::string& printed) {
 // Formats value as printf does for the document's forms %.Nf, %+.Nf and %.Ng, with to_chars, which
 // rounds alike and costs a fraction of a printf; any other form goes through snprintf.
 std::string Format(const char* format, double value) {
-    const std::string_view spec(format);
-    const bool plus = spec.starts_with("%+.");
+    const std::string_view form(format);
+    const bool plus = form.starts_with("%+.");
     const size_t digitsAt = plus ? 3 : 2;
     int precision = -1;
     const auto [stop, error] =
-        std::from_chars(spec.data() + std::min(digitsAt, spec.size()), spec.data() + spec.size(), precision);
-    const bool known = (plus || spec.starts_with("%.")) && error == std::errc() && precision >= 0 &&
-                       precision <= 20 && stop + 1 == spec.data() + spec.size() &&
+        std::from_chars(form.data() + std::min(digitsAt, form.size()), form.data() + form.size(), precision);
+    const bool known = (plus || form.starts_with("%.")) && error == std::errc() && precision >= 0 &&
+                       precision <= 20 && stop + 1 == form.data() + form.size() &&
                        (*stop == 'f' || *stop == 'g');
     char text[400];
     if (!known) {
