@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <system_error>
 
@@ -10,6 +11,28 @@
 
 namespace dsptune::cli {
 namespace {
+
+// printf's %.Nf of a value with its sign already written, from the value scaled by 10^N and rounded to
+// a whole number: exact whenever the computed product lies clearly off a rounding tie, since then the
+// exact product rounds alike. Returns nullptr, writing nothing, near a tie or out of a whole number's
+// exact range; to_chars decides those.
+char* FormatFixed(char* at, double magnitude, int precision) {
+    static constexpr double kPowers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (precision > 9) return nullptr;
+    const double scaled = magnitude * kPowers[precision];
+    if (!(scaled < 1e15)) return nullptr;
+    const double whole = std::floor(scaled);
+    const double fraction = scaled - whole;
+    if (std::fabs(fraction - 0.5) <= scaled * 1e-15 + 1e-300) return nullptr;
+    const uint64_t digits = uint64_t(whole) + (fraction > 0.5 ? 1 : 0);
+    const uint64_t unit = uint64_t(kPowers[precision]);
+    at = std::to_chars(at, at + 20, digits / unit).ptr;
+    if (precision == 0) return at;
+    *at++ = '.';
+    uint64_t rest = digits % unit;
+    for (int k = precision - 1; k >= 0; --k, rest /= 10) at[k] = char('0' + rest % 10);
+    return at + precision;
+}
 
 // Formats value as printf does for the document's forms %.Nf, %+.Nf and %.Ng, with to_chars, which
 // rounds alike and costs a fraction of a printf; any other form goes through snprintf.
@@ -29,9 +52,14 @@ std::string Format(const char* format, double value) {
         return text;
     }
     char* at = text;
-    if (plus && !std::signbit(value)) *at++ = '+';
+    if (std::signbit(value))
+        *at++ = '-';
+    else if (plus)
+        *at++ = '+';
+    if (*stop == 'f')
+        if (char* end = FormatFixed(at, std::fabs(value), precision)) return std::string(text, end);
     const auto result =
-        std::to_chars(at, text + sizeof text, value,
+        std::to_chars(at, text + sizeof text, std::fabs(value),
                       *stop == 'f' ? std::chars_format::fixed : std::chars_format::general, precision);
     return std::string(text, result.ptr);
 }

@@ -51,9 +51,11 @@ TEST(DocumentJson, EveryFormAgreesWithPrintfAndAJsonLibrary) {
     std::uniform_real_distribution<double> mantissa(-10, 10);
     std::uniform_int_distribution<int> exponent(-9, 22);
     for (int i = 0; i < 20000; ++i) {
-        // Values across the magnitudes a decoded image holds, ties of the rounding among them.
-        const double value =
-            i % 4 == 0 ? (i / 4 % 2001 - 1000) / 8.0 : mantissa(random) * std::pow(10.0, exponent(random));
+        // Values across the magnitudes a decoded image holds, with exact ties of the rounding (k/8)
+        // and decimals that lie a hair off one (k/1000: 0.015, 2.675, ...) among them.
+        const double value = i % 4 == 0   ? (i / 4 % 2001 - 1000) / 8.0
+                             : i % 4 == 1 ? (i / 4 % 20001 - 10000) / 1000.0
+                                          : mantissa(random) * std::pow(10.0, exponent(random));
         for (const char* format : formats) {
             char printed[512];
             std::snprintf(printed, sizeof printed, format, value);
