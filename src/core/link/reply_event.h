@@ -1,10 +1,8 @@
 #pragma once
 // An auto-reset event: Set releases exactly one waiter (or the next Wait), then the event is clear again.
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace dsptune {
 
@@ -27,24 +25,16 @@ class AutoResetEvent {
 
     // Returns true when the event was signalled within the timeout; the event is then clear again.
     bool Wait(std::chrono::milliseconds timeout) {
-        // A reply on a local link comes within tens of microseconds: looking for it a moment before
-        // sleeping spares both sides a wake-up, which costs as much as the exchange itself.
-        const auto lookUntil =
-            std::chrono::steady_clock::now() +
-            (timeout > std::chrono::milliseconds(0) ? kLookBeforeSleeping : std::chrono::microseconds(0));
-        while (!signalled_.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < lookUntil)
-            std::this_thread::yield();
         std::unique_lock guard(lock_);
-        if (!wake_.wait_for(guard, timeout, [this] { return signalled_.load(); })) return false;
+        if (!wake_.wait_for(guard, timeout, [this] { return signalled_; })) return false;
         signalled_ = false;
         return true;
     }
 
   private:
-    static constexpr std::chrono::microseconds kLookBeforeSleeping{100};
     std::mutex lock_;
     std::condition_variable wake_;
-    std::atomic<bool> signalled_;
+    bool signalled_;
 };
 
 }  // namespace dsptune
