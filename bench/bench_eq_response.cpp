@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bound_reporter.h"
 #include "core/dsp/filter_code.h"
 #include "core/dsp/response.h"
 
@@ -53,39 +54,19 @@ void BM_TotalOf15Bands(benchmark::State& state) {
 }
 BENCHMARK(BM_TotalOf15Bands)->Repetitions(5);
 
-// Prints each run's CPU time per iteration as a ratio to the bound (which runs first), repetition
-// aggregates against the bound's aggregate of the same kind, and the 15 bands' total against one band.
-class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "stddev" || run.aggregate_name == "cv") continue;
-            const double time = run.GetAdjustedCPUTime();
-            if (run.run_name.function_name == "BM_Bound") bounds_[run.aggregate_name] = time;
-            if (run.run_name.function_name == "BM_BandResponse") oneBand_[run.aggregate_name] = time;
-            const auto bound = bounds_.find(run.aggregate_name);
-            if (bound != bounds_.end() && bound->second > 0)
-                std::printf("ratio to bound  %-28s %.2f\n", run.benchmark_name().c_str(),
-                            time / bound->second);
-            const auto one = oneBand_.find(run.aggregate_name);
-            if (run.run_name.function_name == "BM_TotalOf15Bands" && one != oneBand_.end() && one->second > 0)
-                std::printf("15 bands over one band  %-20s %.2f\n", run.benchmark_name().c_str(),
-                            time / one->second);
-        }
-    }
-
-  private:
-    std::map<std::string, double> bounds_;
-    std::map<std::string, double> oneBand_;
-};
-
 }  // namespace
 
+// Prints each run's CPU time per iteration as a ratio to the bound (which runs first), repetition
+// aggregates against the bound's aggregate of the same kind, and the 15 bands' total against one band.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    std::map<std::string, double> oneBand;
+    return dsptune::bench::RunAgainstBound(argc, argv, [&](const auto& run, double time, double bound) {
+        if (run.run_name.function_name == "BM_BandResponse") oneBand[run.aggregate_name] = time;
+        if (bound > 0)
+            std::printf("ratio to bound  %-28s %.2f\n", run.benchmark_name().c_str(), time / bound);
+        const auto one = oneBand.find(run.aggregate_name);
+        if (run.run_name.function_name == "BM_TotalOf15Bands" && one != oneBand.end() && one->second > 0)
+            std::printf("15 bands over one band  %-20s %.2f\n", run.benchmark_name().c_str(),
+                        time / one->second);
+    });
 }

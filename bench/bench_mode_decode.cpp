@@ -5,9 +5,9 @@
 
 #include <cstdio>
 #include <fstream>
-#include <map>
 #include <string>
 
+#include "bound_reporter.h"
 #include "cli/decode_document.h"
 #include "core/state/mode_file.h"
 #include "core/state/session.h"
@@ -56,34 +56,15 @@ void BM_LoadAndDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadAndDecode)->Repetitions(5);
 
-// Prints each run's files per second and its CPU time as a ratio to the bound of the same kind.
-class RateReporter : public benchmark::ConsoleReporter {
-  public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.aggregate_name == "stddev" || run.aggregate_name == "cv") continue;
-            const double seconds = run.GetAdjustedCPUTime() / 1e9;  // the default unit is ns
-            if (run.run_name.function_name == "BM_Bound") bounds_[run.aggregate_name] = seconds;
-            if (run.run_name.function_name != "BM_LoadAndDecode" || seconds <= 0) continue;
-            const auto bound = bounds_.find(run.aggregate_name);
-            std::printf("files per second %-28s %.0f (goal 5000)", run.benchmark_name().c_str(), 1 / seconds);
-            if (bound != bounds_.end() && bound->second > 0)
-                std::printf(", ratio to bound %.2f", seconds / bound->second);
-            std::printf("\n");
-        }
-    }
-
-  private:
-    std::map<std::string, double> bounds_;
-};
-
 }  // namespace
 
+// Prints each run's files per second and its CPU time as a ratio to the bound of the same kind.
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RateReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return dsptune::bench::RunAgainstBound(argc, argv, [](const auto& run, double time, double bound) {
+        const double seconds = time / 1e9;  // the default unit is ns
+        if (run.run_name.function_name != "BM_LoadAndDecode" || seconds <= 0) return;
+        std::printf("files per second %-28s %.0f (goal 5000)", run.benchmark_name().c_str(), 1 / seconds);
+        if (bound > 0) std::printf(", ratio to bound %.2f", time / bound);
+        std::printf("\n");
+    });
 }
