@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -65,27 +66,31 @@ CSmallEqPanel::CSmallEqPanel(int ctrlId, QWidget* parent) : QWidget(parent), ctr
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);  // Space or Enter opens it like a click
-    for (int b = 0; b < kBands; ++b) {
-        bands_[size_t(b)].freqHz = kDefaultHz[size_t(b)];
-        ComputeBand(bands_[size_t(b)]);
-    }
-    ComputeTotal();
+    for (int b = 0; b < kBands; ++b) bands_[size_t(b)].freqHz = kDefaultHz[size_t(b)];
 }
 
 int CSmallEqPanel::PointFrequency(int point) {
     return int(10 * std::pow(10.0, kDecades * point / kPoints));
 }
 
+QRectF CSmallEqPanel::AreaOf(const QRect& rect) {
+    return QRectF(rect).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+}
+
 QRectF CSmallEqPanel::Area() const {
-    return QRectF(rect()).adjusted(kMargin, kMargin, -kMargin, -kMargin);
+    return AreaOf(rect());
+}
+
+double CSmallEqPanel::LevelYIn(const QRectF& area, double db) {
+    return area.top() + area.height() / 2 - db * area.height() / (2 * kRangeDb);
 }
 
 double CSmallEqPanel::LevelY(double db) const {
-    const QRectF a = Area();
-    return a.top() + a.height() / 2 - db * a.height() / (2 * kRangeDb);
+    return LevelYIn(Area(), db);
 }
 
 double CSmallEqPanel::TotalDb(int point) const {
+    RefreshCurves();
     return totalDb_[size_t(point)];
 }
 
@@ -97,8 +102,16 @@ void CSmallEqPanel::ComputeBand(Band& band) {
     }
 }
 
-// Each band's level rounded to 0.1 dB before the sum.
-void CSmallEqPanel::ComputeTotal() {
+// The changed bands' levels, then the total: each band's level rounded to 0.1 dB before the sum.
+void CSmallEqPanel::RefreshCurves() const {
+    bool changed = false;
+    for (Band& band : bands_) {
+        if (!band.changed) continue;
+        ComputeBand(band);
+        band.changed = false;
+        changed = true;
+    }
+    if (!changed) return;
     for (size_t o = 0; o < kPoints; ++o) {
         double sum = 0;
         for (const Band& band : bands_) sum += RoundTenth(band.db[o]);
@@ -107,8 +120,7 @@ void CSmallEqPanel::ComputeTotal() {
 }
 
 void CSmallEqPanel::Recompute(int band) {
-    ComputeBand(bands_[size_t(band)]);
-    ComputeTotal();
+    bands_[size_t(band)].changed = true;
     update();
 }
 
@@ -159,14 +171,24 @@ void CSmallEqPanel::SetCurveColour(QRgb argb) {
     update();
 }
 
-void CSmallEqPanel::BuildGrid() {
-    grid_ = QPixmap(size());
-    grid_.fill(QColor(20, 20, 20));
-    QPainter p(&grid_);
-    const QRectF a = Area();
+// Every thumbnail of a size draws the same grid: it is drawn once per size and kept in the pixmap cache.
+QPixmap CSmallEqPanel::Grid(QSize size) {
+    const QString key = QStringLiteral("dsptune-thumbnail-grid-%1x%2").arg(size.width()).arg(size.height());
+    QPixmap grid;
+    if (QPixmapCache::find(key, &grid)) return grid;
+    grid = DrawGrid(size);
+    QPixmapCache::insert(key, grid);
+    return grid;
+}
+
+QPixmap CSmallEqPanel::DrawGrid(QSize size) {
+    QPixmap grid(size);
+    grid.fill(QColor(20, 20, 20));
+    QPainter p(&grid);
+    const QRectF a = AreaOf(QRect(QPoint(0, 0), size));
     auto horizontal = [&](int db, QRgb colour) {
         p.setPen(QPen(QColor::fromRgba(colour), 1));
-        p.drawLine(QPointF(a.left(), LevelY(db)), QPointF(a.right(), LevelY(db)));
+        p.drawLine(QPointF(a.left(), LevelYIn(a, db)), QPointF(a.right(), LevelYIn(a, db)));
     };
     for (int db = -15; db <= 15; ++db) horizontal(db, kFineLine);
     for (int db = -15; db <= 15; db += 3) horizontal(db, kThirdLine);
@@ -182,10 +204,12 @@ void CSmallEqPanel::BuildGrid() {
         for (int step = 1; step <= 9; ++step) vertical(decade * step);
     vertical(10000);
     vertical(20000);
+    return grid;
 }
 
 void CSmallEqPanel::paintEvent(QPaintEvent*) {
-    if (grid_.size() != size()) BuildGrid();
+    RefreshCurves();
+    if (grid_.size() != size()) grid_ = Grid(size());
     QPainter p(this);
     p.drawPixmap(0, 0, grid_);
 

@@ -24,7 +24,8 @@ class CSmallEqPanel : public QWidget {
     // Carries ctrlId as the property "ctrlId" and as objectName "ctrl<id>".
     explicit CSmallEqPanel(int ctrlId, QWidget* parent = nullptr);
 
-    // Each setter recomputes the band's points and the total and repaints. Bands outside 0..6 are ignored.
+    // Each setter marks the band changed and repaints; the curves are computed when drawn or read. Bands
+    // outside 0..6 are ignored.
     // Code 1 also sets Q 1.41; codes 2 and 3 also set gain 0 and Q 0.7.
     void SetBandCode(int band, int code);
     // Values within 1e-7 of 0 are ignored; others are clamped to 20..20000 Hz.
@@ -65,21 +66,25 @@ class CSmallEqPanel : public QWidget {
         double gainDb = 0;
         double q = 1.414;
         std::array<float, kPoints> db{};  // the band's level at each axis point
+        bool changed = true;              // db is to be computed again
     };
 
+    static QRectF AreaOf(const QRect& rect);
+    static double LevelYIn(const QRectF& area, double db);
     QRectF Area() const;
     static void ComputeBand(Band& band);
-    void ComputeTotal();
+    void RefreshCurves() const;
     void Recompute(int band);
-    void BuildGrid();
+    static QPixmap Grid(QSize size);
+    static QPixmap DrawGrid(QSize size);
 
     int ctrlId_;
-    std::array<Band, kBands> bands_;
-    std::array<double, kPoints> totalDb_{};
+    mutable std::array<Band, kBands> bands_;
+    mutable std::array<double, kPoints> totalDb_{};
     QRgb curveColour_ = 0xFF00C8FF;
     bool bypass_ = false;
     bool hovered_ = false;
-    QPixmap grid_;  // built on the first paint, dropped on resize
+    QPixmap grid_;  // taken on the first paint, dropped on resize
 };
 
 }  // namespace dsptune
