@@ -34,10 +34,16 @@ Result<SocketHandle> ConnectTcpSocket(const std::string& host, uint16_t port,
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_ADDRCONFIG | AI_NUMERICSERV;
+    const std::string service = std::to_string(port);
+    // An address written as digits is taken as it stands; only a name goes to the name service, and
+    // only to the address families this machine is configured for.
+    hints.ai_flags = AI_NUMERICHOST | AI_NUMERICSERV;
     addrinfo* found = nullptr;
-    if (const int code = ResolveAddress(host.c_str(), std::to_string(port).c_str(), hints, &found); code != 0)
-        return LinkFailure{LinkError::kUnknownHost, code};
+    if (ResolveAddress(host.c_str(), service.c_str(), hints, &found) != 0) {
+        hints.ai_flags = AI_ADDRCONFIG | AI_NUMERICSERV;
+        if (const int code = ResolveAddress(host.c_str(), service.c_str(), hints, &found); code != 0)
+            return LinkFailure{LinkError::kUnknownHost, code};
+    }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> addresses(found, freeaddrinfo);
 
     const Clock::time_point deadline = Clock::now() + timeout;
