@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/link/senders.h"
+#include "core/link/tcp_connect.h"
 #include "core/state/device_state.h"
 #include "core/state/session.h"
 #include "held_owner.h"
@@ -215,6 +216,20 @@ INSTANTIATE_TEST_SUITE_P(
             {0x80, 'A', 'B', 'C'},
             [](const DeviceState& device, const Image&) { EXPECT_EQ(device.identity.modelName(), "ABC"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A literal address is connected to as it stands; a name goes through the resolver, whose addresses
+// are tried in turn (localhost may name ::1 first, where nothing listens).
+TEST(TcpConnect, ReachesTheHostByLiteralAddressAndByName) {
+    for (const char* host : {"127.0.0.1", "localhost"}) {
+        TcpTestPeer peer;
+        const Result<SocketHandle> fd = ConnectTcpSocket(host, peer.port());
+        ASSERT_TRUE(fd) << host;
+        peer.Accept();
+        CloseSocket(*fd);
+        EXPECT_TRUE(peer.ClientClosed()) << host;
+    }
+    EXPECT_EQ(ConnectTcpSocket("no-such-host.invalid", 30303).failure().error, LinkError::kUnknownHost);
+}
 
 TEST_F(TcpLinkTest, BusyMarkerPosts1007AndDropsTheRestOfItsReceive) {
     peer.Send(Join({Text("ISCONNECTED"), kEcho}));
