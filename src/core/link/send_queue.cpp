@@ -37,9 +37,17 @@ std::optional<QueuedMessage> SendQueue::TakeFirst() {
     return first;
 }
 
-bool SendQueue::WaitForEntry(std::stop_token stop) {
+bool SendQueue::WaitForEntry(const std::atomic<bool>& stopping) {
     std::unique_lock guard(lock_);
-    return added_.wait(guard, stop, [this] { return !entries_.empty(); });
+    added_.wait(guard, [&] { return !entries_.empty() || stopping; });
+    return !entries_.empty();
+}
+
+// Taking the lock orders the wake after a waiter's look at stopping: it is either not yet waiting, and
+// then sees stopping set, or it is woken.
+void SendQueue::WakeWaiters() {
+    { std::lock_guard guard(lock_); }
+    added_.notify_all();
 }
 
 void SendQueue::Clear() {

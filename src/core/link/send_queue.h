@@ -2,13 +2,13 @@
 // The TCP send queue: payloads waiting for NetWriteThreadProc, one frame per reply. A newer payload with
 // the same 5-byte key replaces a pending one in place while coalescing is on.
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <mutex>
 #include <optional>
 #include <span>
-#include <stop_token>
 
 namespace dsptune {
 
@@ -28,14 +28,16 @@ class SendQueue {
     // (see PayloadFits): false, and the queue is left as it was.
     bool Add(std::span<const uint8_t> tcpPayload, bool coalesce);
     std::optional<QueuedMessage> TakeFirst();
-    // Returns as soon as the queue holds an entry (true) or stop is requested (false when still empty).
-    bool WaitForEntry(std::stop_token stop);
+    // Returns as soon as the queue holds an entry (true) or stopping is set (false when still empty).
+    // Whoever sets stopping calls WakeWaiters after it.
+    bool WaitForEntry(const std::atomic<bool>& stopping);
+    void WakeWaiters();
     void Clear();
     size_t Size() const;
 
   private:
     mutable std::mutex lock_;
-    std::condition_variable_any added_;
+    std::condition_variable added_;
     std::deque<QueuedMessage> entries_;
 };
 

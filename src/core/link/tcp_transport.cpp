@@ -7,7 +7,6 @@
 #include <memory>
 #include <mutex>
 #include <span>
-#include <stop_token>
 #include <string_view>
 #include <thread>
 
@@ -68,7 +67,9 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     // Ends the stream for every thread: a waiting receive returns, sends fail, waits wake.
     void Shutdown() {
         ShutdownSocket(fd_, ShutdownWhat::kBoth);
-        stop_.request_stop();
+        stopping_ = true;
+        link_.sendQueue.WakeWaiters();
+        WakeWatchdog();
         Wake();
     }
 
@@ -117,6 +118,10 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
         { std::lock_guard guard(wakeLock_); }
         wake_.notify_all();
     }
+    void WakeWatchdog() {
+        { std::lock_guard guard(tickLock_); }
+        tick_.notify_all();
+    }
     template <class Predicate>
     void WaitWake(std::chrono::milliseconds timeout, Predicate done) {
         std::unique_lock guard(wakeLock_);
@@ -130,9 +135,10 @@ class TcpTransport::Connection : public StreamWriter, public std::enable_shared_
     SilenceWatch silence_;
     std::mutex wakeLock_;
     std::condition_variable wake_;  // the reply arrived, or the connection ended
-    std::stop_source stop_;         // requested when the connection ends: wakes the writer's queue wait
+    // Set when the connection ends; each wait looks at it under its own lock, and Shutdown wakes them.
+    std::atomic<bool> stopping_{false};
     std::mutex tickLock_;
-    std::condition_variable_any tick_;  // the watchdog's tick; a reply does not wake it, the end does
+    std::condition_variable tick_;  // the watchdog's tick; a reply does not wake it, the end does
     AutoResetEvent readerExited_{false};
     // Set by Stop when it gives up on the receiver: from then on the receiver leaves the link state
     // alone, which may already belong to the next connection.
@@ -210,10 +216,9 @@ bool TcpTransport::Connection::ProcessItem(const ScannedItem& item) {
 void TcpTransport::Connection::NetWriteThreadProc() {
     t_linkThread = {this, false};
     LinkState& link = link_;
-    const std::stop_token stop = stop_.get_token();
-    while (link.connected && !stop.stop_requested()) {
-        WaitWake(kReplyWait, [&] { return !link.awaitingReply || !link.connected || stop.stop_requested(); });
-        if (!link.sendQueue.WaitForEntry(stop)) continue;
+    while (link.connected && !stopping_) {
+        WaitWake(kReplyWait, [&] { return !link.awaitingReply || !link.connected || stopping_; });
+        if (!link.sendQueue.WaitForEntry(stopping_)) continue;
         const std::optional<QueuedMessage> next = link.sendQueue.TakeFirst();
         if (!next) continue;
         link.awaitingReply = true;
@@ -225,13 +230,12 @@ void TcpTransport::Connection::NetWriteThreadProc() {
 void TcpTransport::Connection::NetTimeoutThreadProc() {
     t_linkThread = {this, false};
     LinkState& link = link_;
-    const std::stop_token stop = stop_.get_token();
-    while (link.connected && !stop.stop_requested()) {
+    while (link.connected && !stopping_) {
         {
             std::unique_lock guard(tickLock_);
-            tick_.wait_for(guard, stop, kWatchdogTick, [&] { return !link.connected; });
+            tick_.wait_for(guard, kWatchdogTick, [&] { return !link.connected || stopping_; });
         }
-        if (!link.connected || stop.stop_requested()) break;
+        if (!link.connected || stopping_) break;
         if (silence_.Tick(NowMs())) {
             EndOnLinkThread();
             listener_.OnHostTimeout();

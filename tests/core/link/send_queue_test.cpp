@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stop_token>
+#include <atomic>
 #include <thread>
 
 #include "core/link/codec.h"
@@ -12,18 +12,20 @@
 namespace dsptune {
 namespace {
 
-TEST(SendQueueWait, EndsForAnEntryOrAStopRequest) {
+TEST(SendQueueWait, EndsForAnEntryOrTheEndOfTheConnection) {
     for (const bool stop : {false, true}) {
         SCOPED_TRACE(stop ? "stop" : "entry");
         SendQueue queue;
-        std::stop_source source;
+        std::atomic<bool> stopping{false};
         bool woken = !stop;
-        std::thread writer([&] { woken = queue.WaitForEntry(source.get_token()); });
+        std::thread writer([&] { woken = queue.WaitForEntry(stopping); });
         const uint8_t payload[] = {kChannelDevice, 0x09, 0x00, 0x01, 0x0E};
-        if (stop)
-            source.request_stop();
-        else
+        if (stop) {
+            stopping = true;
+            queue.WakeWaiters();
+        } else {
             queue.Add(payload, true);
+        }
         writer.join();
         EXPECT_EQ(woken, !stop);
         EXPECT_EQ(queue.Size(), stop ? 0u : 1u);
@@ -34,9 +36,8 @@ TEST(SendQueueWait, ReturnsAtOnceWhenAnEntryWaitsAlready) {
     SendQueue queue;
     const uint8_t payload[] = {kChannelDevice, 0x7F};
     queue.Add(payload, false);
-    std::stop_source stopped;
-    stopped.request_stop();
-    EXPECT_TRUE(queue.WaitForEntry(stopped.get_token()));
+    const std::atomic<bool> stopping{true};
+    EXPECT_TRUE(queue.WaitForEntry(stopping));
 }
 
 }  // namespace
