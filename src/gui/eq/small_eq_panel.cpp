@@ -119,7 +119,7 @@ void CSmallEqPanel::RefreshCurves() const {
     }
 }
 
-void CSmallEqPanel::Recompute(int band) {
+void CSmallEqPanel::MarkChanged(int band) {
     bands_[size_t(band)].changed = true;
     update();
 }
@@ -133,25 +133,25 @@ void CSmallEqPanel::SetBandCode(int band, int code) {
         b.gainDb = 0;
         b.q = 0.7;
     }
-    Recompute(band);
+    MarkChanged(band);
 }
 
 void CSmallEqPanel::SetBandFrequency(int band, double freqHz) {
     if (band < 0 || band >= kBands || NearZero(freqHz)) return;
     bands_[size_t(band)].freqHz = qBound(kMinHz, freqHz, kMaxHz);
-    Recompute(band);
+    MarkChanged(band);
 }
 
 void CSmallEqPanel::SetBandGain(int band, double gainDb) {
     if (band < 0 || band >= kBands) return;
     bands_[size_t(band)].gainDb = qBound(-kRangeDb, gainDb, kRangeDb);
-    Recompute(band);
+    MarkChanged(band);
 }
 
 void CSmallEqPanel::SetBandQ(int band, double q) {
     if (band < 0 || band >= kBands || NearZero(q)) return;
     bands_[size_t(band)].q = q;
-    Recompute(band);
+    MarkChanged(band);
 }
 
 void CSmallEqPanel::LoadBand(int band, const EqBandRecord& record) {

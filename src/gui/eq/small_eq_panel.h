@@ -74,7 +74,7 @@ class CSmallEqPanel : public QWidget {
     QRectF Area() const;
     static void ComputeBand(Band& band);
     void RefreshCurves() const;
-    void Recompute(int band);
+    void MarkChanged(int band);
     static QPixmap Grid(QSize size);
     static QPixmap DrawGrid(QSize size);
 
