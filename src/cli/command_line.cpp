@@ -73,13 +73,31 @@ bool TakesConnection(const Command& command) {
     return std::string(command.usage).find("CONNECTION") != std::string::npos;
 }
 
+// The parser answers help itself; it has an entry here for its lines in the overview and its own help.
+const Command kHelpCommand{
+    "help",
+    "[COMMAND] [--markdown]",
+    "print the overview of every command, COMMAND's help, or with --markdown the command list in "
+    "Markdown",
+    nullptr,
+    nullptr,
+    {{"--markdown", nullptr, "the command list in Markdown, as the README shows it"}}};
+
+// Every command's entry, help's last.
+std::vector<const Command*> CommandsAndHelp() {
+    std::vector<const Command*> all;
+    for (const Command& c : Commands()) all.push_back(&c);
+    all.push_back(&kHelpCommand);
+    return all;
+}
+
 }  // namespace
 
 std::string OverviewText() {
     std::string text = "usage: dsptune-cli COMMAND [ARGS] [OPTIONS]\n\ncommands:\n";
     char line[512];
-    for (const Command& c : Commands()) {
-        std::snprintf(line, sizeof line, "  %-13s %s\n  %-13s   %s\n", c.name, c.usage, "", c.summary);
+    for (const Command* c : CommandsAndHelp()) {
+        std::snprintf(line, sizeof line, "  %-13s %s\n  %-13s   %s\n", c->name, c->usage, "", c->summary);
         text += line;
     }
     return text + "\n" + kConnectionText +
@@ -104,8 +122,7 @@ std::string CommandHelpText(const Command& command) {
 
 std::string CommandListMarkdown() {
     std::string text = "```\n";
-    for (const Command& c : Commands()) text += Synopsis(c) + "\n    " + c.summary + "\n";
-    text += "dsptune-cli help [COMMAND] [--markdown]\n    this overview, one command's help, or this list\n";
+    for (const Command* c : CommandsAndHelp()) text += Synopsis(*c) + "\n    " + c->summary + "\n";
     text += "dsptune-cli --version\n```\n";
     return text;
 }
@@ -119,10 +136,11 @@ ParsedCommandLine Wrong(std::string message) {
     return {ParsedCommandLine::Action::kUsageFailure, nullptr, {}, std::move(message)};
 }
 
-// "help", "help COMMAND", "help --markdown".
+// "help", "help --markdown" and "help --help" (COMMAND's help the parser finds).
 ParsedCommandLine HelpTopic(const std::vector<std::string>& words) {
     if (words.empty()) return Print(OverviewText());
     if (words.size() == 1 && words[0] == "--markdown") return Print(CommandListMarkdown());
+    if (words.size() == 1 && words[0] == "--help") return Print(CommandHelpText(kHelpCommand));
     return Wrong("help takes a command's name or --markdown (try help)");
 }
 
@@ -165,12 +183,18 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     }
     if (version) return Print(std::string("dsptune-cli ") + kVersion + "\n");
     const std::vector<CLI::App*> chosen = app.get_subcommands();
-    if (!unknown.empty()) return Wrong("unknown command '" + unknown + "' (try --help)");
+    const bool helpChosen = !chosen.empty() && chosen[0] == helpCommand;
+    // "help help": the parser takes the second help for the command word.
+    const bool helpAsWord = helpChosen && unknown == "help";
+    if (!unknown.empty() && !helpAsWord) return Wrong("unknown command '" + unknown + "' (try --help)");
     if (chosen.empty()) return help ? Print(OverviewText()) : Wrong("no command given (try --help)");
-    if (chosen[0] == helpCommand) {
+    if (helpChosen) {
         // "help COMMAND": the parser takes COMMAND for that command, chosen after help.
         if (chosen.size() > 1) return Print(CommandHelpText(*commandOf.at(chosen[1])));
-        return HelpTopic(helpCommand->remaining());
+        std::vector<std::string> topic = helpCommand->remaining();
+        // "help help" and "--help help" ask what "help --help" asks.
+        if (helpAsWord || help) topic.insert(topic.begin(), "--help");
+        return HelpTopic(topic);
     }
     const Command& command = *commandOf.at(chosen[0]);
     if (help) return Print(CommandHelpText(command));

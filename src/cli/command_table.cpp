@@ -64,25 +64,36 @@ constexpr const char* kInputDetails =
     "SOURCE: an index 0..13 or a caption, among the sources of the processor's model and device extras\n"
     "(the processor is read first). PERCENT 0..100.\n";
 
-constexpr const char* kFilterTextDetails =
-    "SET: 0..15 or the set's name (\"Mic A EQ\", \"Music EQ\", \"CH1 EQ\", ...). One filter per line:\n"
+constexpr const char* kEqSetText =
+    "SET: 0..15 or the set's name (\"Mic A EQ\", \"Music EQ\", \"CH1 EQ\", ...). A channel EQ has 9 filters\n"
+    "(its crossover band belongs to the output command).\n";
+
+const std::string kImportEqDetails =
+    std::string(kEqSetText) +
+    "One filter per line:\n"
     "  Filter 1: ON PK Fc 100 Hz Gain -3.0 dB Q 1.41\n"
     "types PK, LS/LSC and HS/HSC (Gain, optional Q), LP/LPQ and HP/HPQ (optional Q), None; OFF lines and\n"
-    "None give a flat band. Line n goes to band n-1; later bands stay. A channel EQ takes 9 filters (its\n"
-    "crossover band is left to the output command). Frequencies are clamped to 20..20000 Hz, gains to\n"
-    "-15..15 dB, each with a warning; more filters than bands, or a notch (NO), fail with the line\n"
-    "number and nothing changed.\n";
+    "None give a flat band. Line n goes to band n-1; later bands stay. Frequencies are clamped to\n"
+    "20..20000 Hz, gains to -15..15 dB, each with a warning; more filters than bands, or a notch (NO),\n"
+    "fail with the line number and nothing changed.\n";
+
+const std::string kExportEqDetails =
+    std::string(kEqSetText) +
+    "One line per filter, in the form import-eq reads:\n"
+    "  Filter 1: ON PK Fc 100 Hz Gain -3.0 dB Q 1.410\n"
+    "PK, LS and HS with Gain and Q, LPQ and HPQ with Q, OFF for a band that is off; importing the text\n"
+    "into the same set gives the same bands. A band of any other filter code fails with the band's\n"
+    "number, and nothing is printed.\n";
 
 constexpr const char* kPlugDetails =
     "Each action waits for the plug controller's answer (adding and removing: the plug's button held\n"
     "3 s, twice when adding; --timeout S, default 30) and prints the prompts as they come. Learned\n"
     "keys are kept in the plug's IR key file under --plug-folder DIR (default ~/Documents/QUILL/Plug).\n";
 
-// The options of the plug commands.
-const std::vector<CommandOption> kPlugOptions{
-    {"--timeout", "S", "wait S seconds for the plug controller's answer (default 30)"},
-    {"--plug-folder", "DIR", "the folder of the IR key files (default ~/Documents/QUILL/Plug)"},
-};
+const CommandOption kPlugFolderOption{"--plug-folder", "DIR",
+                                      "the folder of the IR key files (default ~/Documents/QUILL/Plug)"};
+const CommandOption kPlugTimeoutOption{"--timeout", "S",
+                                       "wait S seconds for the plug controller's answer (default 30)"};
 
 constexpr const char* kStatusDetails =
     "Shows the six level meters (0..255), the music pitch and input format, the two wireless\n"
@@ -131,7 +142,7 @@ const std::vector<Command>& Commands() {
          "set the microphone bass level or the automatic music input level control", RunFeatures,
          kFeaturesDetails},
         {"remote",
-         "save FILE.remo | load FILE.remo | learn KEY [CONNECTION]",
+         "save FILE.remo | load FILE.remo | learn KEY [--timeout S] [CONNECTION]",
          "save or load the processor's remote block, or learn one key of the remote (KEY 1..25 or its "
          "English "
          "caption)",
@@ -150,16 +161,16 @@ const std::vector<Command>& Commands() {
          "read filter text (as room-measurement programs export it) into an EQ set of the processor, or of a "
          "mode file with --into",
          RunImportEq,
-         kFilterTextDetails,
+         kImportEqDetails.c_str(),
          {{"--into", "FILE.mode", "edit the EQ set of this mode file instead"}}},
         {"export-eq", "FILE.mode SET", "print an EQ set of a mode file as filter text", RunExportEq,
-         kFilterTextDetails},
+         kExportEqDetails.c_str()},
         {"slot", "load|store N [CONNECTION]",
          "load mode slot N (1..4 or m1..m4; the processor switches its parameters and is read again), or "
          "store the processor's current parameters into it",
          RunSlot},
         {"status",
-         "[--watch [SECONDS]] [--json] [CONNECTION]",
+         "[--watch [SECONDS]] [--count N] [--json] [CONNECTION]",
          "show the processor's status report: levels, input format, wireless microphones, converters",
          RunStatus,
          kStatusDetails,
@@ -170,17 +181,26 @@ const std::vector<Command>& Commands() {
          "list every parameter that differs between two mode files, or a mode file and the processor (exit "
          "status 0 the same, 1 different, 2 an error)",
          RunDiff},
-        {"plugs", "[--json] [--plug-folder DIR] [CONNECTION]",
-         "synchronise the smart plugs; list node, kind, name and last value, then the six scenes", RunPlugs,
-         nullptr, kPlugOptions},
+        {"plugs",
+         "[--json] [--plug-folder DIR] [CONNECTION]",
+         "synchronise the smart plugs; list node, kind, name and last value, then the six scenes",
+         RunPlugs,
+         nullptr,
+         {kPlugFolderOption}},
         {"plug",
-         "NODE on|off|LEVEL|send KEY|learn KEY | add switch|dimmer NAME | remove [--timeout S] [CONNECTION]",
+         "NODE on|off|LEVEL|send KEY|learn KEY | add switch|dimmer NAME | remove [--timeout S] "
+         "[--plug-folder DIR] [CONNECTION]",
          "switch or dim a plug (LEVEL 0..99), transmit or learn its infrared KEY 0..31, add or remove a plug",
-         RunPlug, kPlugDetails, kPlugOptions},
-        {"scene", "N [run] [--json] [CONNECTION]",
+         RunPlug,
+         kPlugDetails,
+         {kPlugTimeoutOption, kPlugFolderOption}},
+        {"scene",
+         "N [run] [--json] [--plug-folder DIR] [CONNECTION]",
          "show scene N (0..5: TV, Movie, Karaoke, Music, PowerON, "
          "PowerOFF) as the editor lists it, or run it",
-         RunScene, nullptr, kPlugOptions},
+         RunScene,
+         nullptr,
+         {kPlugFolderOption}},
     };
     return commands;
 }

@@ -243,8 +243,8 @@ int RunPlugs(const Args& args) {
     Args rest = args;
     ConnectionOptions connection;
     PlugOptions options;
-    if (auto bad = TakePlugOptions(rest, connection, options)) return Fail("plugs: " + *bad);
-    if (!rest.empty()) return Fail("plugs: unexpected argument '" + rest[0] + "' (try --help)");
+    if (auto bad = TakePlugOptions(rest, connection, options)) return UsageFail("plugs: " + *bad);
+    if (!rest.empty()) return UsageFail("plugs: unexpected argument '" + rest[0] + "' (try --help)");
     return List(connection, options);
 }
 
@@ -252,23 +252,23 @@ int RunPlug(const Args& args) {
     Args rest = args;
     ConnectionOptions connection;
     PlugOptions options;
-    if (auto bad = TakePlugOptions(rest, connection, options)) return Fail("plug: " + *bad);
-    if (rest.empty()) return Fail("plug: expected NODE, add or remove (try --help)");
+    if (auto bad = TakePlugOptions(rest, connection, options)) return UsageFail("plug: " + *bad);
+    if (rest.empty()) return UsageFail("plug: expected NODE, add or remove (try --help)");
     if (rest[0] == "remove") {
-        if (rest.size() != 1) return Fail("plug remove: takes no argument");
+        if (rest.size() != 1) return UsageFail("plug remove: takes no argument");
         return AddOrRemove(connection, options, std::nullopt);
     }
     if (rest[0] == "add") {
         if (rest.size() != 3 || (rest[1] != "switch" && rest[1] != "dimmer") || rest[2].empty())
-            return Fail("plug add: expected switch|dimmer NAME");
+            return UsageFail("plug add: expected switch|dimmer NAME");
         const uint8_t kind = uint8_t(rest[1] == "switch" ? PlugKind::kSwitch : PlugKind::kDimmer);
         return AddOrRemove(connection, options, PlugRecord{kind, Utf16FromUtf8(rest[2])});
     }
     long node = 0;
-    if (!ParseInteger(rest[0], kFirstPlugNode, kLastPlugNode, node)) return Fail("plug: NODE is 2..232");
+    if (!ParseInteger(rest[0], kFirstPlugNode, kLastPlugNode, node)) return UsageFail("plug: NODE is 2..232");
     int learnKey = -1;
     const std::optional<uint8_t> value = PlugValue(Args(rest.begin() + 1, rest.end()), learnKey);
-    if (!value) return Fail("plug: expected on, off, LEVEL 0..99, send KEY or learn KEY (KEY 0..31)");
+    if (!value) return UsageFail("plug: expected on, off, LEVEL 0..99, send KEY or learn KEY (KEY 0..31)");
     return SetPlug(connection, options, int(node), *value, learnKey);
 }
 
@@ -276,12 +276,12 @@ int RunScene(const Args& args) {
     Args rest = args;
     ConnectionOptions connection;
     PlugOptions options;
-    if (auto bad = TakePlugOptions(rest, connection, options)) return Fail("scene: " + *bad);
+    if (auto bad = TakePlugOptions(rest, connection, options)) return UsageFail("scene: " + *bad);
     long scene = 0;
     if (rest.empty() || !ParseInteger(rest[0], 0, long(kSceneCount) - 1, scene))
-        return Fail("scene: N is 0..5 (try --help)");
+        return UsageFail("scene: N is 0..5 (try --help)");
     const bool run = rest.size() == 2 && rest[1] == "run";
-    if (rest.size() > 2 || (rest.size() == 2 && !run)) return Fail("scene: expected N [run]");
+    if (rest.size() > 2 || (rest.size() == 2 && !run)) return UsageFail("scene: expected N [run]");
     return OnDevice(connection, FirstStep::kIdentity, [&](DeviceSession& device) {
         if (!SynchronizePlugs(device, "scene")) return 1;
         Session& session = device.core();

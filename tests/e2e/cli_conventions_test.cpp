@@ -1,6 +1,8 @@
 // dsptune-cli's command-line conventions, run as a process: options before or after the command and
 // as --opt=value, --version, exit status 2 for a wrong command line, 1 for a failure, with the exact
-// one-line messages; host names, IPv6 and the connect time-out; the README's command list.
+// one-line messages; the help texts; host names, IPv6 and the connect time-out; the README's command
+// list.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <netinet/in.h>
@@ -10,6 +12,8 @@
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <regex>
+#include <sstream>
 
 #include "core/state/parameter_table.h"
 #include "e2e/cli_fixture.h"
@@ -87,6 +91,17 @@ TEST_F(CliConventions, WrongCommandLinesAreStatusTwo) {
          "info: --host 'a b' is no host name, IPv4 or IPv6 address (ADDRESS[:PORT], e.g. "
          "192.168.1.20:30303 or [fd00::20]:30303)"},
         {{"help", "nope"}, "help takes a command's name or --markdown (try help)"},
+        {{"plugs", "extra"}, "plugs: unexpected argument 'extra' (try --help)"},
+        {{"plugs", "--timeout", "5"}, "The following argument was not expected: --timeout (try --help)"},
+        {{"plug"}, "plug: expected NODE, add or remove (try --help)"},
+        {{"plug", "1", "on"}, "plug: NODE is 2..232"},
+        {{"plug", "5", "dim"}, "plug: expected on, off, LEVEL 0..99, send KEY or learn KEY (KEY 0..31)"},
+        {{"plug", "5", "on", "--timeout", "0"}, "plug: --timeout is SECONDS 1..3600"},
+        {{"plug", "add", "lamp", "x"}, "plug add: expected switch|dimmer NAME"},
+        {{"plug", "remove", "5"}, "plug remove: takes no argument"},
+        {{"scene", "6"}, "scene: N is 0..5 (try --help)"},
+        {{"scene", "1", "walk"}, "scene: expected N [run]"},
+        {{"scene", "1", "--timeout", "5"}, "The following argument was not expected: --timeout (try --help)"},
     };
     for (const auto& c : cases) {
         const ProgramResult result = RunProgram(kCli, With(c.args, Host(server.port())));
@@ -159,6 +174,40 @@ TEST(CliConnect, ConnectFailuresNameTheCause) {
         EXPECT_EQ(result.err, "dsptune-cli: " + cases[i].err + "\n");
     }
     close(filler);
+}
+
+// The overview lists every command, help too, with its usage line; that command's help (also asked as
+// "help COMMAND") starts with the same line, and the line names every option the help lists.
+TEST(CliHelp, EveryUsageLineNamesTheOptionsOfItsHelp) {
+    const ProgramResult overview = RunProgram(kCli, {"help"});
+    ASSERT_EQ(overview.status, 0) << overview.err;
+    EXPECT_EQ(RunProgram(kCli, {"--help"}).out, overview.out);
+    const size_t from = overview.out.find("\ncommands:\n");
+    ASSERT_NE(from, std::string::npos) << overview.out;
+    const std::string commands = overview.out.substr(from, overview.out.find("\n\n", from) - from);
+    const std::regex entry(R"(\n  ([a-z][a-z-]*) +(.*))");
+    std::vector<std::string> names;
+    for (auto it = std::sregex_iterator(commands.begin(), commands.end(), entry);
+         it != std::sregex_iterator(); ++it) {
+        const std::string name = (*it)[1], usage = (*it)[2];
+        names.push_back(name);
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{name, "--help"}, {"help", name}}) {
+            const ProgramResult help = RunProgram(kCli, args);
+            EXPECT_EQ(help.status, 0) << args[0] << " " << args[1] << ": " << help.err;
+            std::istringstream lines(help.out);
+            std::string line;
+            std::getline(lines, line);
+            EXPECT_EQ(line, "usage: dsptune-cli " + name + " " + usage) << args[0] << " " << args[1];
+            while (std::getline(lines, line))
+                if (line.rfind("  --", 0) == 0) {
+                    const std::string option = line.substr(2, line.find(' ', 2) - 2);
+                    EXPECT_NE(usage.find(option), std::string::npos) << name << " lists " << option;
+                }
+        }
+    }
+    EXPECT_THAT(names, ::testing::Contains("plug"));
+    EXPECT_THAT(names, ::testing::Contains("help"));
 }
 
 TEST(CliReadme, TheCommandListIsTheParsersOwn) {

@@ -66,11 +66,11 @@ TEST_F(CliPlug, SwitchingWaitsForTheCallbackAndReportsAFailingPlug) {
 
     processor.plugController()->SetPlugFault(6, SimPlugFault::kFails);
     const ProgramResult failed = RunPlug({"plug", "6", "40"});
-    EXPECT_NE(failed.status, 0);
+    EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("set timeout"), std::string::npos) << failed.err;
 
     const ProgramResult absent = RunPlug({"plug", "9", "on"});
-    EXPECT_NE(absent.status, 0);
+    EXPECT_EQ(absent.status, 1);
     EXPECT_NE(absent.err.find("node 9 is not a plug"), std::string::npos) << absent.err;
 }
 
@@ -86,7 +86,7 @@ TEST_F(CliPlug, AddPrintsThePromptsAndStoresTheRecord) {
 TEST_F(CliPlug, AddWithASilentPlugStopsTheInclusionAfterItsTimeout) {
     processor.plugController()->SetPlugFault(0, SimPlugFault::kSilent);
     const ProgramResult silent = RunPlug({"plug", "add", "switch", "Lamp", "--timeout", "1"});
-    EXPECT_NE(silent.status, 0);
+    EXPECT_EQ(silent.status, 1);
     EXPECT_NE(silent.err.find("no answer within 1 s"), std::string::npos) << silent.err;
     EXPECT_TRUE(Received({0x4A, 0x05, 0x00}));
     EXPECT_FALSE(Received({0x4B, 0x05, 0x00}));
@@ -103,7 +103,7 @@ TEST_F(CliPlug, RemoveTakesThePressedPlugAndAFailingOneIsReported) {
     processor.plugController()->SetButtonPress(6, std::chrono::milliseconds(50));
     processor.plugController()->SetPlugFault(6, SimPlugFault::kFails);
     const ProgramResult failed = RunPlug({"plug", "remove"});
-    EXPECT_NE(failed.status, 0);
+    EXPECT_EQ(failed.status, 1);
     EXPECT_NE(failed.err.find("Remove failed,please retry"), std::string::npos) << failed.err;
 }
 
@@ -138,7 +138,7 @@ TEST(CliPlugOnDsptuneSim, NoPlugControllerFailsWithOneLineAndAFailingPlugIsRepor
     ASSERT_NE(noPlugs.port(), 0);
     const ProgramResult r =
         RunProgram(kCli, {"plugs", "--host", "127.0.0.1", "--port", std::to_string(noPlugs.port())});
-    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_NE(r.err.find("no node list within 6 s"), std::string::npos) << r.err;
 
@@ -146,7 +146,7 @@ TEST(CliPlugOnDsptuneSim, NoPlugControllerFailsWithOneLineAndAFailingPlugIsRepor
     ASSERT_NE(failing.port(), 0);
     const ProgramResult set = RunProgram(
         kCli, {"plug", "5", "on", "--host", "127.0.0.1", "--port", std::to_string(failing.port())});
-    EXPECT_NE(set.status, 0);
+    EXPECT_EQ(set.status, 1);
     EXPECT_NE(set.err.find("plug 5: set timeout"), std::string::npos) << set.err;
 }
 
