@@ -75,7 +75,7 @@ int Parse(int argc, char** argv, Arguments& args) {
                    "protocol version it reports, 0..255 (default 20)")
         ->check(CLI::Range(0, 255));
     app.add_option("--extras", extras,
-                   "the six device extras as hex digits, e.g. 5502080000 (default all 0)");
+                   "the six device extras as hex digits, e.g. 550208000000 (default all 0)");
     app.add_option("--seed", args.options.seed, "seed of the moving status report (default 1)");
     app.add_option("--record", args.options.recordLimit,
                    "keep the last N payloads received and print them when stopped (default 0: none)")
