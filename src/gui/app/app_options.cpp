@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <functional>
+#include <utility>
 
 #include "gui/app/screenshot.h"
 
@@ -20,20 +21,22 @@ QSize ParseSize(const QString& text) {
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption simulate{"simulate", "Connect to the built-in simulated processor (as USB)."};
-    QCommandLineOption model{"model", "The model the simulated processor reports.", "NAME"};
-    QCommandLineOption extras{"extras", "The simulated processor's device extras, in hex.", "HEX"};
+    QCommandLineOption model{"model", "With --simulate: the model the simulated processor reports.", "NAME"};
+    QCommandLineOption extras{"extras", "With --simulate: the simulated processor's device extras, in hex.",
+                              "HEX"};
     QCommandLineOption host{"host", "Connect over TCP to ADDR (a host name, IPv4 or IPv6 address) at start.",
                             "ADDR"};
     QCommandLineOption port{"port", "The TCP port for --host (default 30303).", "N"};
     QCommandLineOption offline{"offline", "Edit without a processor; connect later."};
     QCommandLineOption screenshot{"screenshot", "Render the main window to FILE (PNG) and exit.", "FILE"};
-    QCommandLineOption page{"page", "The page of the screenshot: input, output, effect, speakers, record.",
-                            "NAME"};
-    QCommandLineOption window{"window",
-                              "Render that window instead: features, remote, settings, input, plugs, "
-                              "plug-scenes, plug-learn, dimmer.",
-                              "NAME"};
-    QCommandLineOption size{"size", "The screenshot's window size (default 1280x800).", "WxH"};
+    QCommandLineOption page{
+        "page", "With --screenshot: the page it shows: input, output, effect, speakers, record.", "NAME"};
+    QCommandLineOption window{
+        "window",
+        "With --screenshot: render that window instead: features, remote, settings, input, plugs, "
+        "plug-scenes, plug-learn, dimmer.",
+        "NAME"};
+    QCommandLineOption size{"size", "With --screenshot: the window size (default 1280x800).", "WxH"};
     QCommandLineOption lang{"lang", "The language of this run: zh or en (not stored).", "LANG"};
     QCommandLineOption help{{"h", "help"}, "Show this help and exit."};
     QCommandLineOption version{"version", "Show the version and exit."};
@@ -99,9 +102,18 @@ AppOptions ParseAppOptions(const QStringList& arguments, QString* error) {
         return known;
     });
     if (!error->isEmpty()) return options;
-    if (parser.isSet(p.port) && !parser.isSet(p.host))
-        *error = QStringLiteral("--port needs --host");
-    else if (int(options.simulate) + int(options.offline) + int(parser.isSet(p.host)) > 1)
+    // Options that mean something only beside another one; the first given without it is reported.
+    const std::pair<const QCommandLineOption&, const QCommandLineOption&> needs[] = {
+        {p.port, p.host},       {p.model, p.simulate},    {p.extras, p.simulate},
+        {p.page, p.screenshot}, {p.window, p.screenshot}, {p.size, p.screenshot},
+    };
+    for (const auto& [option, needed] : needs) {
+        if (parser.isSet(option) && !parser.isSet(needed)) {
+            *error = QStringLiteral("--%1 needs --%2").arg(option.names().last(), needed.names().last());
+            return options;
+        }
+    }
+    if (int(options.simulate) + int(options.offline) + int(parser.isSet(p.host)) > 1)
         *error = QStringLiteral("--simulate, --host and --offline exclude each other");
     return options;
 }

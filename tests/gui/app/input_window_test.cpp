@@ -119,14 +119,14 @@ TEST_F(ShellTest, ScreenshotOfTheInputWindowFollowsTheSimulatedModelAndExtras) {
         {{"--extras", "5502"}, kInputSettingsDialog, 1244, 1245},
     };
     for (const auto& c : cases) {
-        QString error;
-        AppOptions options =
-            ParseAppOptions(QStringList{"dsptune", "--window", "input"} + c.arguments, &error);
-        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         QTemporaryDir folder;
-        options.simulate = true;
+        QString error;
+        AppOptions options = ParseAppOptions(QStringList{"dsptune", "--simulate", "--screenshot",
+                                                         folder.filePath("input.png"), "--window", "input"} +
+                                                 c.arguments,
+                                             &error);
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         options.instanceKey.clear();
-        options.screenshot = folder.filePath("input.png");
         CTunerApp app(options);
         ASSERT_TRUE(app.start());
         QTimer::singleShot(kSyncWaitMs, [] { QApplication::exit(99); });

@@ -21,25 +21,46 @@ namespace {
 TEST(AppOptions, ReadsTheEditorsOptionsAndRefusesOthers) {
     const struct {
         QStringList arguments;
-        bool error;
+        const char* error;  // a part of the error text; empty for none
         bool simulate;
         const char* screenshot;
         int page, language;
         QStringList documents;
     } cases[] = {
-        {{"--simulate", "a.mode"}, false, true, "", 0, -1, {"a.mode"}},
-        {{"--screenshot", "x.png", "--page", "output", "--lang", "en"}, false, false, "x.png", 385, 1, {}},
-        {{"--page=record", "--lang", "zh", "--", "--odd.mode"}, false, false, "", 522, 0, {"--odd.mode"}},
-        {{"--page", "nowhere"}, true, false, "", 0, -1, {}},
-        {{"--lang", "fr"}, true, false, "", 0, -1, {}},
-        {{"--screenshot"}, true, false, "", 0, -1, {}},
-        {{"--frobnicate"}, true, false, "", 0, -1, {}},
+        {{"--simulate", "a.mode"}, "", true, "", 0, -1, {"a.mode"}},
+        {{"--simulate", "--model", "PINE", "--extras", "5502"}, "", true, "", 0, -1, {}},
+        {{"--screenshot", "x.png", "--page", "output", "--lang", "en"}, "", false, "x.png", 385, 1, {}},
+        {{"--page=record", "--screenshot=y.png", "--lang", "zh", "--", "--odd.mode"},
+         "",
+         false,
+         "y.png",
+         522,
+         0,
+         {"--odd.mode"}},
+        {{"--screenshot", "x.png", "--window", "features", "--size", "1100x720"},
+         "",
+         false,
+         "x.png",
+         0,
+         -1,
+         {}},
+        {{"--page", "nowhere"}, "bad value 'nowhere' for --page", false, "", 0, -1, {}},
+        {{"--lang", "fr"}, "bad value 'fr' for --lang", false, "", 0, -1, {}},
+        {{"--screenshot"}, "--screenshot", false, "", 0, -1, {}},
+        {{"--frobnicate"}, "frobnicate", false, "", 0, -1, {}},
+        // Options of the simulated processor and of the screenshot, each without the option it serves.
+        {{"--model", "PINE"}, "--model needs --simulate", false, "", 0, -1, {}},
+        {{"--host", "10.0.0.5", "--extras", "5502"}, "--extras needs --simulate", false, "", 0, -1, {}},
+        {{"--page", "output"}, "--page needs --screenshot", false, "", 385, -1, {}},
+        {{"--simulate", "--window", "features"}, "--window needs --screenshot", true, "", 0, -1, {}},
+        {{"--size", "1100x720", "a.mode"}, "--size needs --screenshot", false, "", 0, -1, {"a.mode"}},
     };
     for (const auto& c : cases) {
         QString error;
         const AppOptions options = ParseAppOptions(QStringList{"dsptune"} + c.arguments, &error);
         const std::string name = c.arguments.join(' ').toStdString();
-        EXPECT_EQ(!error.isEmpty(), c.error) << name;
+        EXPECT_TRUE(std::string_view(c.error).empty() ? error.isEmpty() : error.contains(c.error))
+            << name << ": " << error.toStdString();
         EXPECT_EQ(options.simulate, c.simulate) << name;
         EXPECT_EQ(options.screenshot, c.screenshot) << name;
         EXPECT_EQ(options.screenshotPage, c.page) << name;
@@ -127,19 +148,19 @@ TEST_F(ShellTest, ScreenshotIsTakenOnceTheStartUpConnectionHasSettled) {
 
 // --window renders the window its ribbon command opens, in place of the main window.
 TEST_F(ShellTest, ScreenshotOfTheFeaturesWindow) {
+    QTemporaryDir folder;
+    const QStringList screenshot{"dsptune", "--simulate", "--screenshot", folder.filePath("features.png")};
     QString error;
-    AppOptions options = ParseAppOptions({"dsptune", "--window", "features"}, &error);
-    EXPECT_TRUE(error.isEmpty());
+    AppOptions options = ParseAppOptions(screenshot + QStringList{"--window", "features"}, &error);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
     EXPECT_EQ(options.screenshotWindow, kFeaturesId);
-    EXPECT_EQ(ParseAppOptions({"dsptune", "--window", "remote"}, &error).screenshotWindow, kRemoteId);
-    EXPECT_TRUE(error.isEmpty());
-    ParseAppOptions({"dsptune", "--window", "nowhere"}, &error);
+    EXPECT_EQ(ParseAppOptions(screenshot + QStringList{"--window", "remote"}, &error).screenshotWindow,
+              kRemoteId);
+    EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+    ParseAppOptions(screenshot + QStringList{"--window", "nowhere"}, &error);
     EXPECT_FALSE(error.isEmpty());
 
-    QTemporaryDir folder;
-    options.simulate = true;
     options.instanceKey.clear();
-    options.screenshot = folder.filePath("features.png");
     CTunerApp app(options);
     ASSERT_TRUE(app.start());
     QTimer::singleShot(kSyncWaitMs, [] { QApplication::exit(99); });
