@@ -44,10 +44,26 @@ mkdir -p "$WINEPREFIX"
 "$wineserver" -p
 "$wine" wineboot -i >/dev/null 2>&1
 
+# The numbers of the test programs that failed in a ctest log, and of those among them that never
+# started a test (Wine, loaded, now and then ends a program before its main runs).
+failed_programs() { grep -oE '^[[:space:]]+[0-9]+ - [^ ]+ \(Failed\)' "$1" | awk '{print $1}'; }
+unstarted() {
+    for n in $(failed_programs "$1"); do grep -qE "^$n: \[==========\] Running" "$1" || echo "$n"; done
+}
+
 echo "== Wine: the core's tests"
 if ! ctest --test-dir "$windows" -j "$jobs" -V >tests.log 2>&1; then
-    grep -E '^[0-9]+: (\[  FAILED  \]|.*Failure)' tests.log >&2 || tail -n 40 tests.log >&2
-    fail "tests failed under Wine (log: $work/tests.log)"
+    if [[ -n $(failed_programs tests.log) && $(unstarted tests.log) == "$(failed_programs tests.log)" ]]; then
+        echo "test programs $(failed_programs tests.log | tr '\n' ' ')ended before their first test; once more:"
+        ctest --test-dir "$windows" --rerun-failed -V >tests-again.log 2>&1 || {
+            tail -n 40 tests-again.log >&2
+            fail "tests failed under Wine (log: $work/tests-again.log)"
+        }
+        cat tests-again.log >>tests.log
+    else
+        grep -E '^[0-9]+: (\[  FAILED  \]|.*Failure)' tests.log >&2 || tail -n 40 tests.log >&2
+        fail "tests failed under Wine (log: $work/tests.log)"
+    fi
 fi
 programs=$(grep -cE '^[0-9]+: \[  PASSED  \]' tests.log)
 passed=$(grep -oE '^[0-9]+: \[  PASSED  \] [0-9]+' tests.log | awk '{n += $NF} END {print n + 0}')
