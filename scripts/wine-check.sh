@@ -44,17 +44,14 @@ mkdir -p "$WINEPREFIX"
 "$wineserver" -p
 "$wine" wineboot -i >/dev/null 2>&1
 
-# The numbers of the test programs that failed in a ctest log, and of those among them that never
-# started a test (Wine, loaded, now and then ends a program before its main runs).
-failed_programs() { grep -oE '^[[:space:]]+[0-9]+ - [^ ]+ \(Failed\)' "$1" | awk '{print $1}'; }
-unstarted() {
-    for n in $(failed_programs "$1"); do grep -qE "^$n: \[==========\] Running" "$1" || echo "$n"; done
-}
-
 echo "== Wine: the core's tests"
 if ! ctest --test-dir "$windows" -j "$jobs" -V >tests.log 2>&1; then
-    if [[ -n $(failed_programs tests.log) && $(unstarted tests.log) == "$(failed_programs tests.log)" ]]; then
-        echo "test programs $(failed_programs tests.log | tr '\n' ' ')ended before their first test; once more:"
+    # Wine, loaded, now and then ends a test program at once, before its first test: the programs that
+    # failed so, and only those, run once more.
+    failed=$(grep -oE '^[[:space:]]+[0-9]+ - [^ ]+ \(Failed\)' tests.log | awk '{print $1}')
+    started=$(for n in $failed; do if grep -qE "^$n: \[==========\] Running" tests.log; then echo "$n"; fi; done)
+    if [[ -n $failed && -z $started ]] && ! grep -qE '\((Timeout|Not Run)\)' tests.log; then
+        echo "test programs $(echo $failed) ended before their first test; once more:"
         ctest --test-dir "$windows" --rerun-failed -V >tests-again.log 2>&1 || {
             tail -n 40 tests-again.log >&2
             fail "tests failed under Wine (log: $work/tests-again.log)"
